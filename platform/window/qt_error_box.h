@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/error_box.h"
+
+class QMessageBox;
+
+namespace platform::window {
+
+class FormHost;
+
+// The error box on screen: the text, no caption of its own, OK alone, no icon and no
+// owner window, so the window stays enabled and its clicks run while the box waits.
+class QtErrorBox : public ErrorBox {
+public:
+    // Once host's window has closed, show() returns at once.
+    explicit QtErrorBox(const FormHost* host = nullptr) : host_(host) {}
+    void show(const std::string& text) override;
+
+    // Tests: called with each box once it is up.
+    static std::function<void(QMessageBox*)> onShown;
+
+private:
+    const FormHost* host_;
+};
+
+}  // namespace platform::window
