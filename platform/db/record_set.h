@@ -35,19 +35,27 @@ public:
     // The number of records of the open result; -1 when not open.
     int RecordCount() const;
 
+    // A position outside the records leaves none current and yields false; MoveNext then
+    // goes to the first record (from before it) or nowhere (from past the last).
     bool MoveTo(int position);
+    // From the last record: true, and none is current. Past it, or empty: false.
     bool MoveNext();
 
     // text always receives a new text: the field's, or the empty text on failure.
     bool ReadField(int position, std::string& text) const;
 
-    // The empty text stores null; any other text is converted to the column's kind.
+    // The empty text stores null; any other text is converted to the column's kind. A
+    // text equal to what a read of the stored value gives keeps that value exactly.
+    // Only a result whose columns all come from one table can be written.
     bool WriteField(int position, const std::string& text);
 
+    // Begins a record after the last one, current; a failed Update drops it again.
     bool AddNew();
+    // Stores the pending changes in one transaction and re-reads the stored record. With
+    // nothing pending: true when a record is current. On failure the changes are dropped.
     bool Update();
 
-    // scope 1: the current record.
+    // scope 1: the current record, deleted at once; afterwards none is current.
     bool Delete(int scope);
 
 private:

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/grid/grid_geometry.h"
+
 namespace platform::grid {
+
+enum class MouseButton { Left, Right };
+enum class GridKey { Up, Down, Left, Right, PageUp, PageDown, Home, End, Tab, Enter };
 
 // The grid's rules, with no display: rows, cells, sizes, the cursor cell and when the
 // cursor event 光标位置改变 is raised. The widget is a view that feeds it presses and keys.
@@ -24,6 +30,12 @@ public:
     std::string GetCellData(int row, int column, int kind) const;
     bool SetColumnWidth(int column, int width);
 
+    // Sizes in pixels; false when not a row, or the height is negative. -1 when not a
+    // row or column.
+    bool SetRowHeight(int row, int height);
+    int RowHeight(int row) const;
+    int ColumnWidth(int column) const;
+
     // The cursor cell; -1 when there is none.
     int 取光标行号() const;
     int 取光标列号() const;
@@ -33,7 +45,85 @@ public:
     // Raised after anything the display shows has changed.
     std::function<void()> onChanged;
 
-    // The rest of the interface (presses, drags, keys, sizes, hit testing) follows.
+    // --- The view. The header row and column stay put; the data scrolls by whole rows
+    // and columns. Without a viewport size nothing but the headers' origin is on screen.
+    void SetViewportSize(int width, int height);
+    // Clamped to 1 .. MaxFirstRow() and 1 .. MaxFirstColumn().
+    void SetScroll(int firstRow, int firstColumn);
+    int FirstVisibleRow() const { return firstRow_; }
+    int FirstVisibleColumn() const { return firstColumn_; }
+    // The last scroll positions that still fill the viewport.
+    int MaxFirstRow() const;
+    int MaxFirstColumn() const;
+    // Data rows that fit in the viewport: PageUp and PageDown move this far (at least 1).
+    int PageRows() const;
+    // The header first, then the data rows (columns) that show, partly shown ones too.
+    std::vector<Span> VisibleRows() const;
+    std::vector<Span> VisibleColumns() const;
+    // The cell's rectangle when it shows.
+    std::optional<Rect> CellRect(int row, int column) const;
+    Hit HitTest(int x, int y) const;
+    // Scrolls so that the data cell shows whole (as far as the viewport allows).
+    void EnsureVisible(int row, int column);
+    // Grows whenever rows, sizes, the viewport or the scroll position change, so a
+    // view can tell when its scroll bars need work.
+    unsigned LayoutRevision() const { return layoutRevision_; }
+
+    // --- The user. Points in viewport pixels.
+    void MousePress(int x, int y, MouseButton button);
+    void MouseMove(int x, int y);
+    void MouseRelease(int x, int y, MouseButton button);
+    // Ctrl matters for Home and End only. Without a cursor a key does nothing.
+    void KeyPress(GridKey key, bool ctrl = false);
+
+private:
+    struct Cell {
+        int row = -1;
+        int column = -1;
+        bool operator==(const Cell&) const = default;
+    };
+    struct Press {
+        enum class Kind { None, Cell, Header, RowResize, ColumnResize };
+        Kind kind = Kind::None;
+        Cell reference;  // the cursor to compare with at release
+        int index = -1;  // the row or column being resized
+        int origin = 0;  // the pointer's coordinate at the press
+        int startSize = 0;
+    };
+
+    bool isCell(int row, int column) const;
+    int lastRow() const { return rows_ - 1; }
+    int lastColumn() const { return columns_ - 1; }
+    Cell clampToData(int row, int column) const;
+    Cell headerTarget(int row, int column) const;
+    Cell keyTarget(GridKey key, bool ctrl) const;
+    // Moves the cursor; true when it changed.
+    bool moveCursor(Cell to, bool scrollTo);
+    void pressLeft(const Hit& hit, int x, int y);
+    void pressRight(const Hit& hit);
+    void raiseCursorChanged();
+    void changed();
+    void layoutChanged();
+
+    int dataHeight() const;
+    int dataWidth() const;
+    int rowUnder(int y) const;
+    int columnUnder(int x) const;
+    std::optional<Hit> dividerAt(int x, int y) const;
+
+    int columns_;
+    int rows_;
+    int designRowHeight_;
+    std::vector<std::string> cells_;  // row after row, columns_ texts each
+    std::vector<int> rowHeights_;
+    std::vector<int> columnWidths_;
+    Cell cursor_;
+    Press press_;
+    int viewportWidth_ = 0;
+    int viewportHeight_ = 0;
+    int firstRow_ = 1;
+    int firstColumn_ = 1;
+    unsigned layoutRevision_ = 0;
 };
 
 }  // namespace platform::grid

@@ -1,21 +1,44 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <functional>
 
 namespace platform::grid {
 
 class GridModel;
 
 // The grid on screen: paints the visible cells of a GridModel and feeds it the user's
-// presses, drags and keys. Keeps Tab for itself.
+// presses, drags and keys. Keeps Tab for itself; Shift+Tab leaves as usual.
+// The widget takes the model's onChanged (calling on to any callback set before it) and
+// gives it back when destroyed; the model must outlive the widget.
 class GridWidget : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit GridWidget(GridModel& model, QWidget* parent = nullptr);
+    ~GridWidget() override;
     GridModel& model() { return model_; }
 
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void onModelChanged();
+    void syncScrollBars();
+    void showPointerShape(QPoint at);
+
     GridModel& model_;
+    std::function<void()> previousOnChanged_;
+    unsigned syncedRevision_ = 0;
+    bool syncing_ = false;
+    bool resync_ = false;
 };
 
 }  // namespace platform::grid

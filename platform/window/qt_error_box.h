@@ -14,7 +14,8 @@ class FormHost;
 // owner window, so the window stays enabled and its clicks run while the box waits.
 class QtErrorBox : public ErrorBox {
 public:
-    // Once host's window has closed, show() returns at once.
+    // Once host's window has closed, show() returns at once; a box that is up when the
+    // window closes closes with it.
     explicit QtErrorBox(const FormHost* host = nullptr) : host_(host) {}
     void show(const std::string& text) override;
 
