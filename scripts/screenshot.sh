@@ -29,10 +29,14 @@ sleep 1
 DISPLAY=$display "$work/kestrune" &
 app=$!
 for _ in $(seq 50); do
-    DISPLAY=$display xdotool search --name '^Kestrune$' >/dev/null 2>&1 && break
+    DISPLAY=$display xdotool search --onlyvisible --name '^Kestrune$' >/dev/null 2>&1 && break
     sleep 0.2
 done
 sleep 1
+# Choose the first account, as a person would, so the form shows it.
+eval "$(DISPLAY=$display xdotool search --onlyvisible --name '^Kestrune$' getwindowgeometry --shell %1)"
+DISPLAY=$display xdotool mousemove $((X + 32 + 60 + 40)) $((Y + 32 + 24 + 12)) click 1
+sleep 0.5
 mkdir -p "$(dirname "$out")"
-DISPLAY=$display import -window root "$out"
+DISPLAY=$display import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out"
 echo "saved $out"

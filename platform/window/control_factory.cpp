@@ -1,8 +1,11 @@
 #include "platform/window/control_factory.h"
 
+#include <qdrawutil.h>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <algorithm>
 
@@ -46,8 +49,21 @@ QWidget* makeButton(const ControlDesign& d, QWidget& parent) {
     return button;
 }
 
+// A captionless group frame drawn as an etched line on the button face; styles that shade the
+// inside of a group box would set its members' labels off from it.
+class EtchedGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        qDrawShadeRect(&painter, rect().adjusted(0, 0, -1, -1), palette(), true, 1);
+    }
+};
+
 QWidget* makeGroupBox(const ControlDesign& d, QWidget& parent) {
-    auto* group = new QGroupBox(qs(d.caption), &parent);
+    auto* group = new EtchedGroupBox(qs(d.caption), &parent);
     group->setAutoFillBackground(true);
     return group;
 }
