@@ -79,6 +79,16 @@ void AppWindowTest::missingFileShowsTheBoxBeforeTheWindow() {
     QTest::mouseClick(program_->button("按钮读取全部"), Qt::LeftButton);
     QCOMPARE(texts.size(), 2);
     QCOMPARE(program_->model().行数(), 1);
+
+    // The header row alone: presses and drags on it show nothing and break nothing.
+    program_->box("编辑框用户名")->setText("typed");
+    const QPoint header = program_->cellPoint(0, 2);
+    QTest::mousePress(program_->grid()->viewport(), Qt::LeftButton, {}, header);
+    QTest::mouseMove(program_->grid()->viewport(), header + QPoint(0, 60));
+    QTest::mouseRelease(program_->grid()->viewport(), Qt::LeftButton, {}, header + QPoint(0, 60));
+    program_->clickCell(0, 0);
+    QCOMPARE(program_->box("编辑框用户名")->text(), "typed");
+    QCOMPARE(texts.size(), 2);
 }
 
 void AppWindowTest::clickWhileABoxIsUpRunsItsHandlerAtOnce() {
@@ -141,6 +151,10 @@ void AppWindowTest::mouseAndKeysChooseTheAccountShown() {
     QCOMPARE(remark->text(), "typed");
     QTest::keyClick(grid, Qt::Key_Right);  // same row, refilled
     QCOMPARE(remark->text(), "a2-f6");
+    remark->setText("typed");
+    QTest::keyClick(grid, Qt::Key_Left);
+    QCOMPARE(remark->text(), "a2-f6");
+    QCOMPARE(program_->model().取光标列号(), 3);
 
     program_->clickCell(4, 2, true);  // a right click moves without the event
     QCOMPARE(program_->model().取光标行号(), 4);
