@@ -21,6 +21,13 @@ DBConnection::~DBConnection() { close(); }
 void DBConnection::close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    damaged_ = false;
+}
+
+void DBConnection::noteLastError() {
+    if (db_ == nullptr) return;
+    const int primary = sqlite3_errcode(db_) & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) damaged_ = true;
 }
 
 bool DBConnection::OpenAccessFile(const std::string& path, const std::string& password) {

@@ -31,8 +31,14 @@ public:
     // The handle for record sets bound to this connection; null when not open.
     sqlite3* handle() const { return db_; }
 
+    // Once a call has found the file damaged, record sets write nothing more to it:
+    // a write into a damaged file can spread the damage. Reads go on as they can.
+    void noteLastError();
+    bool damaged() const { return damaged_; }
+
 private:
     sqlite3* db_ = nullptr;
+    bool damaged_ = false;
 };
 
 }  // namespace platform::db

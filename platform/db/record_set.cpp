@@ -105,6 +105,7 @@ bool RecordSet::Open(const std::string& sql, int kind, const std::vector<std::st
         }
     }
     if (!error.empty()) {
+        connection_->noteLastError();
         // The box lets other handlers run meanwhile; nothing of this record set is
         // touched after it, so what they leave here stands.
         box_.show(error);
@@ -199,7 +200,7 @@ bool RecordSet::Update() {
     if (!s.adding && !s.hasPending()) return true;
     sqlite3* db = connection_->handle();
     std::optional<std::vector<FieldValue>> stored;
-    if (db != nullptr && s.writer) {
+    if (db != nullptr && s.writer && !connection_->damaged()) {
         stored = s.adding ? s.writer->insert(db, s.pending)
                           : s.writer->update(db, s.snapshot.record(s.current), s.pending);
     }
@@ -223,7 +224,9 @@ bool RecordSet::Delete(int scope) {
     State& s = *state_;
     sqlite3* db = connection_->handle();
     s.dropPending();
-    if (db == nullptr || !s.writer->remove(db, s.snapshot.record(s.current))) return false;
+    if (db == nullptr || connection_->damaged() ||
+        !s.writer->remove(db, s.snapshot.record(s.current)))
+        return false;
     s.snapshot.eraseRow(s.current);
     s.next = s.current;
     s.current = -1;

@@ -65,7 +65,10 @@ GridWidget::~GridWidget() { model_.onChanged = std::move(previousOnChanged_); }
 
 void GridWidget::onModelChanged() {
     if (previousOnChanged_) previousOnChanged_();
-    viewport()->update();
+    if (!repaintRequested_) {
+        repaintRequested_ = true;
+        viewport()->update();
+    }
     if (model_.LayoutRevision() != syncedRevision_) syncScrollBars();
 }
 
@@ -101,6 +104,7 @@ bool GridWidget::event(QEvent* event) {
 }
 
 void GridWidget::paintEvent(QPaintEvent*) {
+    repaintRequested_ = false;
     QPainter painter(viewport());
     paintGrid(painter, model_, palette());
 }

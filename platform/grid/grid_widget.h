@@ -39,6 +39,8 @@ private:
     unsigned syncedRevision_ = 0;
     bool syncing_ = false;
     bool resync_ = false;
+    // A list writes every cell in turn: one repaint request until the paint serves them all.
+    bool repaintRequested_ = false;
 };
 
 }  // namespace platform::grid

@@ -1,0 +1,201 @@
+// The list's cost: the record set's open and reads alone, beside 刷新表格 into a grid with
+// no view and into the grid widget shown offscreen at the window's size.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "accounts_file.h"
+#include "paint_watch.h"
+#include "platform/core/edit_box.h"
+#include "platform/core/error_box.h"
+#include "platform/core/program_directory.h"
+#include "platform/db/db_connection.h"
+#include "platform/db/record_set.h"
+#include "platform/grid/grid_model.h"
+#include "platform/grid/grid_widget.h"
+#include "register/启动窗口.h"
+#include "register/处理程序.h"
+
+namespace {
+
+// One folder for the run, one qd.mdb per size inside it, built on first use.
+class AccountFiles {
+public:
+    AccountFiles() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kestrune-benchw-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+        root_ = pattern;
+    }
+    ~AccountFiles() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    // The folder whose qd.mdb holds count accounts.
+    std::string folder(int count) {
+        const auto dir = root_ / std::to_string(count);
+        if (!std::filesystem::exists(dir / "qd.mdb")) {
+            std::filesystem::create_directories(dir);
+            kestrune_bench::writeAccountsFile(KESTRUNE_SCHEMA, (dir / "qd.mdb").string(), count);
+        }
+        return dir.string();
+    }
+
+private:
+    std::filesystem::path root_;
+};
+
+AccountFiles* files = nullptr;
+
+class RecordingBox : public platform::ErrorBox {
+public:
+    void show(const std::string& text) override { texts.push_back(text); }
+    std::vector<std::string> texts;
+};
+
+// The window's handlers on display-free edit boxes, created as the program creates them:
+// columns set, qd.mdb opened and listed once.
+struct ListWindow {
+    explicit ListWindow(const std::string& folder) {
+        账户表单 form{};
+        platform::EditBox** places[] = {
+            &form.编辑框编号,   &form.编辑框用户名, &form.编辑框密码,     &form.编辑框支付密码,
+            &form.编辑框手机号, &form.编辑框点数,   &form.编辑框备注,     &form.编辑框时间1,
+            &form.编辑框时间2,  &form.编辑框时间3,  &form.编辑框邮箱账号, &form.编辑框邮箱密码};
+        for (std::size_t i = 0; i < boxes.size(); ++i) *places[i] = &boxes[i];
+        window = std::make_unique<启动窗口>(grid, form, errors);
+        platform::setProgramDirectory(folder);
+        启动窗口_已创建(*window);
+    }
+    // Empty when the first listing showed every account; otherwise what went wrong.
+    std::string fault(int accounts) const {
+        if (!errors.texts.empty()) return "error box: " + errors.texts.front();
+        if (grid.行数() != accounts + 1)
+            return "the list has " + std::to_string(grid.行数()) + " rows";
+        return {};
+    }
+
+    platform::grid::GridModel grid{7, 1, 24, 60};
+    std::array<platform::PlainEditBox, 12> boxes;
+    RecordingBox errors;
+    std::unique_ptr<启动窗口> window;
+};
+
+class ThrowingBox : public platform::ErrorBox {
+public:
+    void show(const std::string& text) override { throw std::runtime_error(text); }
+};
+
+void BM_RecordSetReads(benchmark::State& state) {
+    const int accounts = static_cast<int>(state.range(0));
+    platform::db::DBConnection connection;
+    if (!connection.OpenAccessFile(files->folder(accounts) + "/qd.mdb", "")) {
+        state.SkipWithError("cannot open qd.mdb");
+        return;
+    }
+    ThrowingBox box;
+    platform::db::RecordSet records(box);
+    records.BindConnection(connection);
+    std::array<std::string, 7> fields;
+    for (auto _ : state) {
+        records.Open("select * from Vornhal", 1);
+        const int count = records.RecordCount();
+        for (int r = 1; r <= count; ++r) {
+            for (int f = 0; f <= 6; ++f) records.ReadField(f, fields[f]);
+            benchmark::DoNotOptimize(fields.data());
+            records.MoveNext();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * accounts);
+}
+
+// range(1): 1 lists into an emptied grid (the first listing), 0 over the list already
+// shown (a re-listing after a save, add or delete).
+bool emptiedFirst(const benchmark::State& state) { return state.range(1) != 0; }
+
+void BM_ListIntoModel(benchmark::State& state) {
+    const int accounts = static_cast<int>(state.range(0));
+    ListWindow list(files->folder(accounts));
+    if (const auto fault = list.fault(accounts); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    list.grid.SetViewportSize(696, 232);
+    for (auto _ : state) {
+        if (emptiedFirst(state)) {
+            state.PauseTiming();
+            list.grid.行数(1);
+            state.ResumeTiming();
+        }
+        刷新表格(*list.window);
+    }
+    if (const auto fault = list.fault(accounts); !fault.empty()) state.SkipWithError(fault.c_str());
+    state.SetItemsProcessed(state.iterations() * accounts);
+}
+
+void BM_ListIntoWidget(benchmark::State& state) {
+    const int accounts = static_cast<int>(state.range(0));
+    ListWindow list(files->folder(accounts));
+    if (const auto fault = list.fault(accounts); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    platform::grid::GridWidget widget(list.grid);
+    kestrune_bench::PaintWatch counter;
+    widget.viewport()->installEventFilter(&counter);
+    widget.resize(696, 232);
+    widget.show();
+    QCoreApplication::processEvents();
+
+    long unpainted = 0;
+    for (auto _ : state) {
+        if (emptiedFirst(state)) {
+            state.PauseTiming();
+            list.grid.行数(1);
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+        const long before = counter.count;
+        刷新表格(*list.window);
+        QCoreApplication::processEvents();
+        if (counter.count == before) ++unpainted;
+    }
+    if (unpainted > 0)
+        state.SkipWithError((std::to_string(unpainted) + " runs were not painted").c_str());
+    else if (const auto fault = list.fault(accounts); !fault.empty())
+        state.SkipWithError(fault.c_str());
+    state.SetItemsProcessed(state.iterations() * accounts);
+}
+
+BENCHMARK(BM_RecordSetReads)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListIntoModel)
+    ->ArgsProduct({{1000, 100000}, {1, 0}})
+    ->ArgNames({"accounts", "emptied"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListIntoWidget)
+    ->ArgsProduct({{1000, 100000}, {1, 0}})
+    ->ArgNames({"accounts", "emptied"})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    AccountFiles accountFiles;
+    files = &accountFiles;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    files = nullptr;
+    return 0;
+}
