@@ -1,5 +1,5 @@
-#include "register/字段框.h"
 #include "register/处理程序.h"
+#include "register/字段框.h"
 
 void 按钮保存_被单击(启动窗口& w) {
     // The number travels as the lookup's parameter, never as part of its text.

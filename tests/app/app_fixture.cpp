@@ -38,8 +38,8 @@ std::vector<Row> query(const QString& file, const std::string& sql) {
             for (int c = 0; c < sqlite3_column_count(st); ++c)
                 row.push_back(sqlite3_column_type(st, c) == SQLITE_NULL
                                   ? std::nullopt
-                                  : std::optional<std::string>(reinterpret_cast<const char*>(
-                                        sqlite3_column_text(st, c))));
+                                  : std::optional<std::string>(
+                                        reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
             rows.push_back(std::move(row));
         }
         sqlite3_finalize(st);

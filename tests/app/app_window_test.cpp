@@ -211,11 +211,11 @@ void AppWindowTest::wholeRoadWithMouseAndKeyboard() {
 
     // Every field, each box reached by Tab from the one before it in the tab order.
     const std::vector<std::pair<const char*, QString>> typed = {
-        {"编辑框用户名", "new user"}, {"编辑框密码", "p@ss'word"},
+        {"编辑框用户名", "new user"},    {"编辑框密码", "p@ss'word"},
         {"编辑框手机号", "13900000009"}, {"编辑框支付密码", "pay 99"},
-        {"编辑框时间1", "2026-12-18"}, {"编辑框邮箱账号", "new@example.com"},
-        {"编辑框时间3", "later"},      {"编辑框时间2", "2026-12-19 08:00"},
-        {"编辑框邮箱密码", "m-pw"},     {"编辑框点数", "77"},
+        {"编辑框时间1", "2026-12-18"},   {"编辑框邮箱账号", "new@example.com"},
+        {"编辑框时间3", "later"},        {"编辑框时间2", "2026-12-19 08:00"},
+        {"编辑框邮箱密码", "m-pw"},      {"编辑框点数", "77"},
         {"编辑框备注", "新账户"},
     };
     QTest::mouseClick(program_->box("编辑框用户名"), Qt::LeftButton);
@@ -245,9 +245,9 @@ void AppWindowTest::wholeRoadWithMouseAndKeyboard() {
 
     std::vector<Row> expected = {before[0], before[2]};
     Row added{number.toStdString()};
-    for (const char* name : {"编辑框用户名", "编辑框点数", "编辑框时间1", "编辑框时间2",
-                             "编辑框时间3", "编辑框备注", "编辑框手机号", "编辑框邮箱账号",
-                             "编辑框邮箱密码", "编辑框密码", "编辑框支付密码"})
+    for (const char* name :
+         {"编辑框用户名", "编辑框点数", "编辑框时间1", "编辑框时间2", "编辑框时间3", "编辑框备注",
+          "编辑框手机号", "编辑框邮箱账号", "编辑框邮箱密码", "编辑框密码", "编辑框支付密码"})
         for (const auto& [box, text] : typed)
             if (std::string(box) == name) added.push_back(text.toStdString());
     expected.push_back(added);

@@ -26,7 +26,7 @@ TEST_F(ListTest, StartListsEveryAccountUnderTheSevenHeaders) {
 
     EXPECT_TRUE(errors.texts.empty());
     const std::vector<std::pair<std::string, int>> columns = {
-        {"编号", 50},          {"    用户名", 160},    {"点数", 50},      {"    购买时间1", 120},
+        {"编号", 50},           {"    用户名", 160},    {"点数", 50},    {"    购买时间1", 120},
         {"    购买时间2", 120}, {"    购买时间3", 120}, {"    备注", 60}};
     for (int c = 0; c < 7; ++c) {
         EXPECT_EQ(grid.GetCellData(0, c, 1), columns[c].first);
@@ -70,8 +70,8 @@ TEST_F(ListTest, NullAndEmptyTextBothShowAsEmptyCells) {
 
 struct ReloadCase {
     const char* name;
-    int accountsAfter;  // the list starts with 3
-    int cursorRowAfter; // the cursor starts on row 3, column 2
+    int accountsAfter;   // the list starts with 3
+    int cursorRowAfter;  // the cursor starts on row 3, column 2
 };
 
 class ReloadTest : public RegisterTest, public ::testing::WithParamInterface<ReloadCase> {};

@@ -54,8 +54,8 @@ protected:
 
     std::filesystem::path file() const { return dir_ / "qd.mdb"; }
     void createDatabase(const std::string& schema);  // empty: the real definition
-    void insertAccounts(int count);                   // numbers 1..count, tagged "a<n>"
-    void start();                                     // runs 启动窗口_已创建
+    void insertAccounts(int count);                  // numbers 1..count, tagged "a<n>"
+    void start();                                    // runs 启动窗口_已创建
 
     // The grid's data rows as texts, columns 0 to 6.
     std::vector<std::vector<std::string>> gridRows() const;

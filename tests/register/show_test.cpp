@@ -1,5 +1,5 @@
-#include "register/字段框.h"
 #include "register/处理程序.h"
+#include "register/字段框.h"
 #include "register_fixture.h"
 
 namespace kestrune_test {
