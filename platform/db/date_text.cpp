@@ -67,7 +67,7 @@ std::optional<std::string> canonicalDateTime(std::string_view text) {
     }
     if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo)) return std::nullopt;
     if (h > 23 || mi > 59 || s > 59) return std::nullopt;
-    char canonical[24];
+    char canonical[64];  // wide enough for any int in each field
     std::snprintf(canonical, sizeof canonical, "%04d-%02d-%02d %02d:%02d:%02d", y, mo, d, h, mi, s);
     return std::string(canonical);
 }

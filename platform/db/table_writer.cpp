@@ -90,6 +90,29 @@ std::optional<std::vector<FieldValue>> TableWriter::readRow(sqlite3* db,
     return values;
 }
 
+const std::vector<std::string>& TableWriter::keyColumns(sqlite3* db) {
+    if (keyColumns_) return *keyColumns_;
+    Statement info(db, "SELECT name, pk, cid FROM pragma_table_info(?1, ?2) ORDER BY pk");
+    std::vector<std::string> keys, first;
+    if (info.ok() && info.bindText(1, table_) && info.bindText(2, database_)) {
+        while (info.step() == SQLITE_ROW) {
+            const std::string name(info.column(0).bytes);
+            if (info.column(1).integer > 0) keys.push_back(name);
+            if (info.column(2).integer == 0) first.push_back(name);
+        }
+    }
+    keyColumns_ = keys.empty() ? first : keys;
+    return *keyColumns_;
+}
+
+bool TableWriter::keyed(sqlite3* db, sqlite3_int64 rowid) {
+    std::string sql = "SELECT count(*) FROM " + tableName() + " WHERE rowid = ?";
+    for (const auto& key : keyColumns(db)) sql += " AND " + quotedIdentifier(key) + " IS NOT NULL";
+    Statement check(db, sql);
+    return check.ok() && check.bindInteger(1, rowid) && check.step() == SQLITE_ROW &&
+           check.column(0).integer == 1;
+}
+
 std::vector<int> TableWriter::writtenColumns(const Pending& pending) const {
     std::vector<int> written;
     for (std::size_t i = 0; i < pending.size(); ++i) {
@@ -153,7 +176,10 @@ std::optional<std::vector<FieldValue>> TableWriter::insert(sqlite3* db, const Pe
         if (!add.bind(static_cast<int>(i) + 1, pending[written[i]]->view())) return std::nullopt;
     if (add.step() != SQLITE_DONE) return std::nullopt;
 
-    auto stored = readRow(db, sqlite3_last_insert_rowid(db));
+    const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db);
+    // SQLite leaves a key null that it does not assign; no lookup could find the record.
+    if (!keyed(db, rowid)) return std::nullopt;
+    auto stored = readRow(db, rowid);
     if (!stored || !transaction.commit()) return std::nullopt;
     return stored;
 }

@@ -35,12 +35,17 @@ private:
     int rowidColumn(sqlite3* db);
     std::optional<sqlite3_int64> findRowid(sqlite3* db, const std::vector<FieldView>& original);
     std::optional<std::vector<FieldValue>> readRow(sqlite3* db, sqlite3_int64 rowid) const;
+    // The table's key: its primary key columns, or its first column where it has none.
+    const std::vector<std::string>& keyColumns(sqlite3* db);
+    // True when the row holds a value in every key column.
+    bool keyed(sqlite3* db, sqlite3_int64 rowid);
     // The result columns with a pending value, each table column once.
     std::vector<int> writtenColumns(const Pending& pending) const;
 
     std::string database_, table_;
     std::vector<std::string> columns_;  // the table column of each result column
     std::optional<int> rowidColumn_;    // the result column holding the rowid; -1: none
+    std::optional<std::vector<std::string>> keyColumns_;
 };
 
 }  // namespace platform::db

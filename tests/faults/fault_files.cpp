@@ -1,0 +1,59 @@
+#include "fault_files.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "tests/register/register_fixture.h"
+
+namespace kestrune_test {
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return "<missing>";
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::set<std::string> entries(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string realSchema() { return fileBytes(KESTRUNE_SCHEMA); }
+
+void makeDatabase(const std::filesystem::path& file, const std::string& schema) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    const int rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw std::runtime_error("schema: " + schema);
+}
+
+std::string integrity(const std::filesystem::path& file) {
+    const auto rows = Peer(file).rows("PRAGMA integrity_check");
+    return rows.empty() || !rows[0][0] ? "<no answer>" : *rows[0][0];
+}
+
+void insertLongAccounts(const std::filesystem::path& file, int count) {
+    Peer peer(file);
+    peer.exec("BEGIN");
+    for (int n = 1; n <= count; ++n) {
+        std::string sql = "INSERT INTO Vornhal VALUES (" + std::to_string(n);
+        for (int f = 1; f <= 11; ++f)
+            sql += ",'n" + std::to_string(n) + "f" + std::to_string(f) + std::string(40, '.') + "'";
+        peer.exec(sql + ")");
+    }
+    peer.exec("COMMIT");
+}
+
+}  // namespace kestrune_test
