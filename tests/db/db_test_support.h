@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "platform/core/error_box.h"
+#include "platform/db/db_connection.h"
+#include "platform/db/record_set.h"
 
 namespace dbtest {
 
@@ -54,5 +57,21 @@ std::string vornhalSchema();
 
 // A file with the account table and accounts numbered 1.. with user names user1, ...
 void makeAccountsFile(const std::string& path, int accounts);
+
+// A fresh file of three accounts, the connection open on it, a record set bound to it.
+class ThreeAccountsTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string path = dir.file("qd.mdb");
+    platform::db::DBConnection connection;
+    RecordingBox box;
+    platform::db::RecordSet records{box};
+
+    void SetUp() override {
+        makeAccountsFile(path, 3);
+        ASSERT_TRUE(connection.OpenAccessFile(path, ""));
+        records.BindConnection(connection);
+    }
+};
 
 }  // namespace dbtest

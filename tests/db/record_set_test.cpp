@@ -10,19 +10,8 @@ namespace {
 using platform::db::DBConnection;
 using platform::db::RecordSet;
 
-class RecordSetTest : public ::testing::Test {
+class RecordSetTest : public dbtest::ThreeAccountsTest {
 protected:
-    dbtest::TempDir dir;
-    std::string path = dir.file("qd.mdb");
-    DBConnection connection;
-    dbtest::RecordingBox box;
-    RecordSet records{box};
-
-    void SetUp() override {
-        dbtest::makeAccountsFile(path, 3);
-        ASSERT_TRUE(connection.OpenAccessFile(path, ""));
-        records.BindConnection(connection);
-    }
     std::string read(int position, bool expected = true) {
         std::string text = "stale";
         EXPECT_EQ(records.ReadField(position, text), expected) << "field " << position;

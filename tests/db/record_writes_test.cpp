@@ -12,19 +12,8 @@ using platform::db::DBConnection;
 using platform::db::RecordSet;
 using Rows = std::vector<std::string>;
 
-class RecordWritesTest : public ::testing::Test {
+class RecordWritesTest : public dbtest::ThreeAccountsTest {
 protected:
-    dbtest::TempDir dir;
-    std::string path = dir.file("qd.mdb");
-    DBConnection connection;
-    dbtest::RecordingBox box;
-    RecordSet records{box};
-
-    void SetUp() override {
-        dbtest::makeAccountsFile(path, 3);
-        ASSERT_TRUE(connection.OpenAccessFile(path, ""));
-        records.BindConnection(connection);
-    }
     void TearDown() override { EXPECT_TRUE(box.shown.empty()); }
     std::string read(int position) {
         std::string text;
