@@ -89,6 +89,15 @@ int declaredLength(std::string_view arguments) {
     return any ? value : -1;
 }
 
+// SQLite's affinity rules in their order: a declared type that contains INT has integer
+// affinity, one that otherwise contains CHAR, CLOB or TEXT has text affinity.
+bool hasTextAffinity(const std::string& declared) {
+    if (declared.find("INT") != std::string::npos) return false;
+    for (const char* word : {"CHAR", "CLOB", "TEXT"})
+        if (declared.find(word) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 ColumnType columnTypeOf(const char* declaredType) {
@@ -96,17 +105,22 @@ ColumnType columnTypeOf(const char* declaredType) {
     const std::string_view declared(declaredType);
     const auto open = declared.find('(');
     const std::string name = normalised(declared.substr(0, open));
-    for (const auto& [typeName, kind] : kDeclaredTypes) {
-        if (name != typeName) continue;
-        int length = -1;
-        if (kind == Kind::Text && open != std::string_view::npos) {
-            const auto close = declared.find(')', open);
-            if (close != std::string_view::npos)
-                length = declaredLength(declared.substr(open + 1, close - open - 1));
+    Kind kind = Kind::Other;
+    for (const auto& [typeName, typeKind] : kDeclaredTypes) {
+        if (name == typeName) {
+            kind = typeKind;
+            break;
         }
-        return {kind, length};
     }
-    return {Kind::Other, -1};
+    // Other tools write text columns under names of their own (CLOB, NVARCHAR2(5)).
+    if (kind == Kind::Other && hasTextAffinity(normalised(declared))) kind = Kind::Text;
+    int length = -1;
+    if (kind == Kind::Text && open != std::string_view::npos) {
+        const auto close = declared.find(')', open);
+        if (close != std::string_view::npos)
+            length = declaredLength(declared.substr(open + 1, close - open - 1));
+    }
+    return {kind, length};
 }
 
 Kind kindOfStorageClass(int storageClass) {

@@ -30,6 +30,7 @@ struct ColumnType {
 };
 
 // The column type of a declared type as sqlite3_column_decltype gives it (null: none).
+// A type of no known name is text where SQLite gives it text affinity, else Other.
 ColumnType columnTypeOf(const char* declaredType);
 
 // The kind that reads a value of an untyped column, by its SQLite storage class.

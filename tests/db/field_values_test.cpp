@@ -86,6 +86,14 @@ const std::vector<std::pair<Stored, std::string>>& readCases() {
         {{"VARCHAR(50)", "' padded '"}, " padded "},
         {{"MEMO", "'line1\nline2'"}, "line1\nline2"},
         {{"GEOMETRY", "'POINT(1 2)'"}, "UN_KNOW"},
+        // Unknown names that SQLite gives text affinity read as text.
+        {{"CLOB", "'line1\nline2'"}, "line1\nline2"},
+        {{"clob", "17"}, "17"},
+        {{"NVARCHAR2(5)", "'张三'"}, "张三"},
+        {{"VARYING CHARACTER(10)", "' padded '"}, " padded "},
+        // INT comes first: integer affinity, an unknown kind still.
+        {{"MEDIUMINT", "5"}, "UN_KNOW"},
+        {{"POINT", "'x'"}, "UN_KNOW"},
         {{"", "17"}, "17"},
         {{"", "2.5"}, "2.50000000"},
         {{"", "'x'"}, "x"},
@@ -154,6 +162,9 @@ TEST_F(FieldValuesTest, TextsAreConvertedToTheColumnsKind) {
         {"DATETIME", "2008-02-29 23:59:59", "text:'2008-02-29 23:59:59'"},
         {"VARCHAR(5)", "张三李四王", "text:'张三李四王'"},
         {"TEXT", " a b ", "text:' a b '"},
+        {"CLOB", " 42 ", "text:' 42 '"},
+        {"NVARCHAR2(5)", "张三李四王", "text:'张三李四王'"},
+        {"varying character(10)", "0123456789", "text:'0123456789'"},
         {"", "17", "text:'17'"},
     };
     for (const auto& c : cases) {
@@ -194,6 +205,10 @@ TEST_F(FieldValuesTest, TextsTheKindCannotTakeAreRefusedAndTheFieldKeepsItsValue
         {"YESNO", "1", "maybe"},
         {"VARCHAR(50)", "'short'", std::string(51, 'x')},
         {"VARCHAR(5)", "'short'", "张三李四王五"},
+        {"NVARCHAR2(5)", "'short'", "张三李四王五"},
+        {"VARYING CHARACTER(10)", "'short'", "01234567890"},
+        {"MEDIUMINT", "5", "6"},
+        {"POINT", "'x'", "y"},
         {"BLOB", "x'01'", "abc"},
         {"GEOMETRY", "'POINT(1 2)'", "POINT(3 4)"},
     };
