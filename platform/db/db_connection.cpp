@@ -4,6 +4,7 @@
 
 #include "platform/core/program_directory.h"
 #include "platform/db/connection_string.h"
+#include "platform/db/sqlite_handle.h"
 #include "platform/db/sqlite_statement.h"
 
 namespace platform::db {
@@ -16,19 +17,11 @@ constexpr int kBusyTimeoutMs = 2000;
 
 DBConnection::DBConnection() = default;
 
-DBConnection::~DBConnection() { close(); }
+DBConnection::~DBConnection() = default;
 
-void DBConnection::close() {
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-    damaged_ = false;
-}
+void DBConnection::close() { handle_.reset(); }
 
-void DBConnection::noteLastError() {
-    if (db_ == nullptr) return;
-    const int primary = sqlite3_errcode(db_) & 0xff;
-    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) damaged_ = true;
-}
+bool DBConnection::damaged() const { return handle_ != nullptr && handle_->damaged(); }
 
 bool DBConnection::OpenAccessFile(const std::string& path, const std::string& password) {
     return Open(accessConnectionString(path, password));
@@ -40,24 +33,13 @@ bool DBConnection::Open(const std::string& connectionString) {
     // SQLite files carry no password: a file that asks for one is not ours to open.
     if (!source || !source->password.empty() || source->path.empty()) return false;
 
-    sqlite3* db = nullptr;
-    const std::string path = nativePath(source->path);
-    // The window's one thread alone uses the connection: no per-call locking.
-    const int opened =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    bool usable = opened == SQLITE_OK;
-    if (usable) {
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        sqlite3_extended_result_codes(db, 1);
-        // A file that is not a database opens without complaint; reading it tells.
-        Statement probe(db, "SELECT count(*) FROM sqlite_master");
-        usable = probe.ok() && probe.step() == SQLITE_ROW;
-    }
-    if (!usable) {
-        sqlite3_close_v2(db);
-        return false;
-    }
-    db_ = db;
+    auto handle = SqliteHandle::open(nativePath(source->path));
+    if (!handle) return false;
+    sqlite3_busy_timeout(handle->get(), kBusyTimeoutMs);
+    // A file that is not a database opens without complaint; reading it tells.
+    Statement probe(*handle, "SELECT count(*) FROM sqlite_master");
+    if (!probe.ok() || probe.step() != SQLITE_ROW) return false;
+    handle_ = std::move(handle);
     return true;
 }
 

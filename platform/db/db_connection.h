@@ -1,10 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
-struct sqlite3;
-
 namespace platform::db {
+
+class SqliteHandle;
 
 // "Provider=Microsoft.Jet.OLEDB.4.0; Data Source=<path>", with the password part only
 // when the password is not empty.
@@ -25,20 +26,18 @@ public:
     // Opens on a connection string naming the Jet provider and a Data Source.
     bool Open(const std::string& connectionString);
 
-    bool isOpen() const { return db_ != nullptr; }
+    bool isOpen() const { return handle_ != nullptr; }
     void close();
 
     // The handle for record sets bound to this connection; null when not open.
-    sqlite3* handle() const { return db_; }
+    SqliteHandle* handle() const { return handle_.get(); }
 
-    // Once a call has found the file damaged, record sets write nothing more to it:
-    // a write into a damaged file can spread the damage. Reads go on as they can.
-    void noteLastError();
-    bool damaged() const { return damaged_; }
+    // Whether any call since the open has met damage in the file. From then on nothing
+    // more is written to it; reads go on as they can.
+    bool damaged() const;
 
 private:
-    sqlite3* db_ = nullptr;
-    bool damaged_ = false;
+    std::unique_ptr<SqliteHandle> handle_;
 };
 
 }  // namespace platform::db

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kSqlCommand = 1;
 
-bool onlyWhitespaceOrComments(sqlite3* db, std::string_view tail) {
+bool onlyWhitespaceOrComments(SqliteHandle& db, std::string_view tail) {
     Statement rest(db, tail);
-    return !rest.ok() && sqlite3_errcode(db) == SQLITE_OK;
+    return !rest.ok() && sqlite3_errcode(db.get()) == SQLITE_OK;
 }
 
 }  // namespace
@@ -79,17 +79,18 @@ bool RecordSet::Open(const std::string& sql, int kind, const std::vector<std::st
     state->clear();
 
     std::string error;
-    sqlite3* db = connection_->handle();
+    SqliteHandle* handle = connection_->handle();
     if (kind != kSqlCommand) {
         error = "unsupported command kind";
-    } else if (db == nullptr) {
+    } else if (handle == nullptr) {
         error = "database is not open";
     } else {
-        Statement statement(db, sql);
+        sqlite3* db = handle->get();
+        Statement statement(*handle, sql);
         const int expected = statement.ok() ? sqlite3_bind_parameter_count(statement.get()) : 0;
         if (!statement.ok()) {
             error = sqlite3_errmsg(db);
-        } else if (!onlyWhitespaceOrComments(db, statement.tail())) {
+        } else if (!onlyWhitespaceOrComments(*handle, statement.tail())) {
             error = "text found after the end of the statement";
         } else if (sqlite3_column_count(statement.get()) == 0 ||
                    !sqlite3_stmt_readonly(statement.get())) {
@@ -105,7 +106,6 @@ bool RecordSet::Open(const std::string& sql, int kind, const std::vector<std::st
         }
     }
     if (!error.empty()) {
-        connection_->noteLastError();
         // The box lets other handlers run meanwhile; nothing of this record set is
         // touched after it, so what they leave here stands.
         box_.show(error);
@@ -198,11 +198,11 @@ bool RecordSet::Update() {
     if (!state_ || state_->current < 0) return false;
     State& s = *state_;
     if (!s.adding && !s.hasPending()) return true;
-    sqlite3* db = connection_->handle();
+    SqliteHandle* db = connection_->handle();
     std::optional<std::vector<FieldValue>> stored;
-    if (db != nullptr && s.writer && !connection_->damaged()) {
-        stored = s.adding ? s.writer->insert(db, s.pending)
-                          : s.writer->update(db, s.snapshot.record(s.current), s.pending);
+    if (db != nullptr && s.writer) {
+        stored = s.adding ? s.writer->insert(*db, s.pending)
+                          : s.writer->update(*db, s.snapshot.record(s.current), s.pending);
     }
     if (!stored) {
         s.dropPending();
@@ -222,11 +222,9 @@ bool RecordSet::Delete(int scope) {
     if (!state_ || scope != 1 || state_->current < 0 || state_->adding || !state_->writer)
         return false;
     State& s = *state_;
-    sqlite3* db = connection_->handle();
+    SqliteHandle* db = connection_->handle();
     s.dropPending();
-    if (db == nullptr || connection_->damaged() ||
-        !s.writer->remove(db, s.snapshot.record(s.current)))
-        return false;
+    if (db == nullptr || !s.writer->remove(*db, s.snapshot.record(s.current))) return false;
     s.snapshot.eraseRow(s.current);
     s.next = s.current;
     s.current = -1;

@@ -13,7 +13,8 @@ namespace platform::db {
 class DBConnection;
 
 // A record set: a client-side snapshot of one statement's result, with one current
-// record, pending changes, and writes that go back to the base table.
+// record, pending changes, and writes that go back to the base table. Once the
+// connection has met damage in the file, every update and delete fails.
 class RecordSet {
 public:
     // A failed Open shows its description in box.

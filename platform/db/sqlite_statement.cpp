@@ -4,10 +4,10 @@
 
 namespace platform::db {
 
-Statement::Statement(sqlite3* db, std::string_view sql) {
+Statement::Statement(SqliteHandle& db, std::string_view sql) : db_(&db) {
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail) !=
-        SQLITE_OK) {
+    if (db.checked(sqlite3_prepare_v2(db.get(), sql.data(), static_cast<int>(sql.size()), &stmt_,
+                                      &tail)) != SQLITE_OK) {
         sqlite3_finalize(stmt_);
         stmt_ = nullptr;
         return;
@@ -18,11 +18,12 @@ Statement::Statement(sqlite3* db, std::string_view sql) {
 Statement::~Statement() { sqlite3_finalize(stmt_); }
 
 Statement::Statement(Statement&& other) noexcept
-    : stmt_(std::exchange(other.stmt_, nullptr)), tail_(other.tail_) {}
+    : db_(other.db_), stmt_(std::exchange(other.stmt_, nullptr)), tail_(other.tail_) {}
 
 Statement& Statement::operator=(Statement&& other) noexcept {
     if (this != &other) {
         sqlite3_finalize(stmt_);
+        db_ = other.db_;
         stmt_ = std::exchange(other.stmt_, nullptr);
         tail_ = other.tail_;
     }
@@ -54,23 +55,27 @@ bool Statement::bindInteger(int index, sqlite3_int64 value) {
     return sqlite3_bind_int64(stmt_, index, value) == SQLITE_OK;
 }
 
-int Statement::step() { return sqlite3_step(stmt_); }
+int Statement::step() {
+    if (stmt_ == nullptr) return SQLITE_MISUSE;
+    return db_->checked(sqlite3_step(stmt_));
+}
 
-bool execute(sqlite3* db, const char* sql) {
+bool execute(SqliteHandle& db, const char* sql) {
     Statement statement(db, sql);
     return statement.ok() && statement.step() == SQLITE_DONE;
 }
 
-WriteTransaction::WriteTransaction(sqlite3* db) : db_(db) {
-    begun_ = execute(db_, "BEGIN IMMEDIATE");
+WriteTransaction::WriteTransaction(SqliteHandle& db) : db_(db) {
+    begun_ = !db_.damaged() && execute(db_, "BEGIN IMMEDIATE");
 }
 
 WriteTransaction::~WriteTransaction() {
-    if (begun_ && sqlite3_get_autocommit(db_) == 0) execute(db_, "ROLLBACK");
+    if (begun_ && sqlite3_get_autocommit(db_.get()) == 0) execute(db_, "ROLLBACK");
 }
 
 bool WriteTransaction::commit() {
-    if (!begun_) return false;
+    // Damage met by any step of this transaction, reads included, leaves it to roll back.
+    if (!begun_ || db_.damaged()) return false;
     if (!execute(db_, "COMMIT")) return false;  // still open: the destructor rolls back
     begun_ = false;
     return true;

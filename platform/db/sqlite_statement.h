@@ -6,14 +6,15 @@
 #include <string_view>
 
 #include "platform/db/field_value.h"
+#include "platform/db/sqlite_handle.h"
 
 namespace platform::db {
 
-// One prepared statement; finalized when the wrapper goes.
+// One prepared statement of a handle; finalized when the wrapper goes.
 class Statement {
 public:
     Statement() = default;
-    Statement(sqlite3* db, std::string_view sql);
+    Statement(SqliteHandle& db, std::string_view sql);
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement& operator=(Statement&& other) noexcept;
@@ -38,6 +39,7 @@ public:
     FieldView column(int index) const;
 
 private:
+    SqliteHandle* db_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     std::string_view tail_;
 };
@@ -70,12 +72,14 @@ inline FieldView Statement::column(int index) const {
 }
 
 // Runs one statement without results; true on success.
-bool execute(sqlite3* db, const char* sql);
+bool execute(SqliteHandle& db, const char* sql);
 
 // BEGIN IMMEDIATE now; ROLLBACK when it goes uncommitted. A failed COMMIT rolls back too.
+// A write into a damaged file can spread the damage: on a file found damaged nothing
+// begins, and a transaction that meets damage on its way never commits.
 class WriteTransaction {
 public:
-    explicit WriteTransaction(sqlite3* db);
+    explicit WriteTransaction(SqliteHandle& db);
     ~WriteTransaction();
     WriteTransaction(const WriteTransaction&) = delete;
     WriteTransaction& operator=(const WriteTransaction&) = delete;
@@ -84,7 +88,7 @@ public:
     bool commit();
 
 private:
-    sqlite3* db_;
+    SqliteHandle& db_;
     bool begun_ = false;
 };
 

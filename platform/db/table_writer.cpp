@@ -32,7 +32,7 @@ std::string TableWriter::tableName() const {
     return quotedIdentifier(database_) + "." + quotedIdentifier(table_);
 }
 
-int TableWriter::rowidColumn(sqlite3* db) {
+int TableWriter::rowidColumn(SqliteHandle& db) {
     if (rowidColumn_) return *rowidColumn_;
     // The rowid alias: the table's one primary key column, declared exactly INTEGER.
     Statement info(db, "SELECT name, type FROM pragma_table_info(?1, ?2) WHERE pk > 0");
@@ -53,7 +53,7 @@ int TableWriter::rowidColumn(sqlite3* db) {
     return found;
 }
 
-std::optional<sqlite3_int64> TableWriter::findRowid(sqlite3* db,
+std::optional<sqlite3_int64> TableWriter::findRowid(SqliteHandle& db,
                                                     const std::vector<FieldView>& original) {
     const int alias = rowidColumn(db);
     if (alias >= 0) {
@@ -74,7 +74,7 @@ std::optional<sqlite3_int64> TableWriter::findRowid(sqlite3* db,
     return lookup.column(0).integer;
 }
 
-std::optional<std::vector<FieldValue>> TableWriter::readRow(sqlite3* db,
+std::optional<std::vector<FieldValue>> TableWriter::readRow(SqliteHandle& db,
                                                             sqlite3_int64 rowid) const {
     std::string sql = "SELECT ";
     for (std::size_t i = 0; i < columns_.size(); ++i)
@@ -90,7 +90,7 @@ std::optional<std::vector<FieldValue>> TableWriter::readRow(sqlite3* db,
     return values;
 }
 
-const std::vector<std::string>& TableWriter::keyColumns(sqlite3* db) {
+const std::vector<std::string>& TableWriter::keyColumns(SqliteHandle& db) {
     if (keyColumns_) return *keyColumns_;
     Statement info(db, "SELECT name, pk, cid FROM pragma_table_info(?1, ?2) ORDER BY pk");
     std::vector<std::string> keys, first;
@@ -105,7 +105,7 @@ const std::vector<std::string>& TableWriter::keyColumns(sqlite3* db) {
     return *keyColumns_;
 }
 
-bool TableWriter::keyed(sqlite3* db, sqlite3_int64 rowid) {
+bool TableWriter::keyed(SqliteHandle& db, sqlite3_int64 rowid) {
     std::string sql = "SELECT count(*) FROM " + tableName() + " WHERE rowid = ?";
     for (const auto& key : keyColumns(db)) sql += " AND " + quotedIdentifier(key) + " IS NOT NULL";
     Statement check(db, sql);
@@ -124,7 +124,7 @@ std::vector<int> TableWriter::writtenColumns(const Pending& pending) const {
     return written;
 }
 
-std::optional<std::vector<FieldValue>> TableWriter::update(sqlite3* db,
+std::optional<std::vector<FieldValue>> TableWriter::update(SqliteHandle& db,
                                                            const std::vector<FieldView>& original,
                                                            const Pending& pending) {
     WriteTransaction transaction(db);
@@ -143,7 +143,7 @@ std::optional<std::vector<FieldValue>> TableWriter::update(sqlite3* db,
         if (!change.bind(static_cast<int>(i) + 1, pending[written[i]]->view())) return std::nullopt;
     if (!change.bindInteger(static_cast<int>(written.size()) + 1, *rowid)) return std::nullopt;
     // Zero rows: another program deleted the record since it was read.
-    if (change.step() != SQLITE_DONE || sqlite3_changes(db) != 1) return std::nullopt;
+    if (change.step() != SQLITE_DONE || sqlite3_changes(db.get()) != 1) return std::nullopt;
 
     sqlite3_int64 storedRowid = *rowid;
     const int alias = rowidColumn(db);
@@ -154,7 +154,8 @@ std::optional<std::vector<FieldValue>> TableWriter::update(sqlite3* db,
     return stored;
 }
 
-std::optional<std::vector<FieldValue>> TableWriter::insert(sqlite3* db, const Pending& pending) {
+std::optional<std::vector<FieldValue>> TableWriter::insert(SqliteHandle& db,
+                                                           const Pending& pending) {
     WriteTransaction transaction(db);
     if (!transaction.begun()) return std::nullopt;
 
@@ -176,7 +177,7 @@ std::optional<std::vector<FieldValue>> TableWriter::insert(sqlite3* db, const Pe
         if (!add.bind(static_cast<int>(i) + 1, pending[written[i]]->view())) return std::nullopt;
     if (add.step() != SQLITE_DONE) return std::nullopt;
 
-    const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db);
+    const sqlite3_int64 rowid = sqlite3_last_insert_rowid(db.get());
     // SQLite leaves a key null that it does not assign; no lookup could find the record.
     if (!keyed(db, rowid)) return std::nullopt;
     auto stored = readRow(db, rowid);
@@ -184,14 +185,14 @@ std::optional<std::vector<FieldValue>> TableWriter::insert(sqlite3* db, const Pe
     return stored;
 }
 
-bool TableWriter::remove(sqlite3* db, const std::vector<FieldView>& original) {
+bool TableWriter::remove(SqliteHandle& db, const std::vector<FieldView>& original) {
     WriteTransaction transaction(db);
     if (!transaction.begun()) return false;
     const auto rowid = findRowid(db, original);
     if (!rowid) return false;
     Statement erase(db, "DELETE FROM " + tableName() + " WHERE rowid = ?");
     if (!erase.ok() || !erase.bindInteger(1, *rowid) || erase.step() != SQLITE_DONE ||
-        sqlite3_changes(db) != 1)
+        sqlite3_changes(db.get()) != 1)
         return false;
     return transaction.commit();
 }

@@ -8,6 +8,7 @@
 
 #include "platform/db/field_value.h"
 #include "platform/db/snapshot.h"
+#include "platform/db/sqlite_handle.h"
 
 namespace platform::db {
 
@@ -21,24 +22,25 @@ public:
 
     // Each runs as one write transaction and yields the record as the table now holds
     // it, in result column order; nullopt when anything fails (all rolled back).
-    std::optional<std::vector<FieldValue>> update(sqlite3* db,
+    std::optional<std::vector<FieldValue>> update(SqliteHandle& db,
                                                   const std::vector<FieldView>& original,
                                                   const Pending& pending);
-    std::optional<std::vector<FieldValue>> insert(sqlite3* db, const Pending& pending);
+    std::optional<std::vector<FieldValue>> insert(SqliteHandle& db, const Pending& pending);
     // True when exactly that record left the table.
-    bool remove(sqlite3* db, const std::vector<FieldView>& original);
+    bool remove(SqliteHandle& db, const std::vector<FieldView>& original);
 
 private:
     TableWriter(std::string database, std::string table, std::vector<std::string> columns);
 
     std::string tableName() const;
-    int rowidColumn(sqlite3* db);
-    std::optional<sqlite3_int64> findRowid(sqlite3* db, const std::vector<FieldView>& original);
-    std::optional<std::vector<FieldValue>> readRow(sqlite3* db, sqlite3_int64 rowid) const;
+    int rowidColumn(SqliteHandle& db);
+    std::optional<sqlite3_int64> findRowid(SqliteHandle& db,
+                                           const std::vector<FieldView>& original);
+    std::optional<std::vector<FieldValue>> readRow(SqliteHandle& db, sqlite3_int64 rowid) const;
     // The table's key: its primary key columns, or its first column where it has none.
-    const std::vector<std::string>& keyColumns(sqlite3* db);
+    const std::vector<std::string>& keyColumns(SqliteHandle& db);
     // True when the row holds a value in every key column.
-    bool keyed(sqlite3* db, sqlite3_int64 rowid);
+    bool keyed(SqliteHandle& db, sqlite3_int64 rowid);
     // The result columns with a pending value, each table column once.
     std::vector<int> writtenColumns(const Pending& pending) const;
 

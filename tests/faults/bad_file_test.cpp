@@ -2,6 +2,7 @@
 // written to the file and nothing is created beside it, whatever the user clicks.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -92,6 +93,109 @@ const BadFile kBadFiles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Damage that the list never reads, so that a change meets it first: once it has, no
+// change of either record set reaches the file, while the list still reads.
+enum class FirstChange { Add, LongSave };
+
+struct WriteDamage {
+    const char* name;
+    // Damages a sound file of 400 accounts, some deleted; no read of the list meets it.
+    std::function<void(const std::filesystem::path&)> damage;
+    FirstChange firstChange;  // the change that meets the damage first
+};
+
+void PrintTo(const WriteDamage& damage, std::ostream* out) { *out << damage.name; }
+
+std::uint32_t headerNumber(const std::string& bytes, std::size_t offset) {
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        n = n * 256 + static_cast<unsigned char>(bytes.at(offset + i));
+    return n;
+}
+
+// 0xff over page (1-based) of the file.
+void overwritePage(const std::filesystem::path& file, std::uint32_t page) {
+    std::string bytes = fileBytes(file);
+    ASSERT_LE(page * kPage, bytes.size());
+    bytes.replace((page - 1) * kPage, kPage, kPage, '\xff');
+    writeBytes(file, bytes);
+}
+
+void overwriteSequencePage(const std::filesystem::path& file) {
+    const auto root =
+        Peer(file).rows("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_sequence'");
+    ASSERT_EQ(root.size(), 1u);
+    overwritePage(file, static_cast<std::uint32_t>(std::stoul(*root[0][0])));
+}
+
+// The deleted accounts' pages wait in the file's free list for the next change that
+// needs room.
+void overwriteFreeListPage(const std::filesystem::path& file) {
+    const std::string bytes = fileBytes(file);
+    ASSERT_GT(headerNumber(bytes, 36), 0u) << "no free pages";
+    overwritePage(file, headerNumber(bytes, 32));
+}
+
+// SQLite refuses to compile an insert into a table with a counter of this shape.
+void redefineSequence(const std::filesystem::path& file) {
+    Peer(file).exec(
+        "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE "
+        "sqlite_sequence(name, seq, extra)' WHERE name = 'sqlite_sequence'");
+}
+
+class WriteDamageTest : public RegisterTest, public ::testing::WithParamInterface<WriteDamage> {
+protected:
+    void meetTheDamage() {
+        if (GetParam().firstChange == FirstChange::Add) {
+            按钮添加_被单击(*w);
+            return;
+        }
+        // Too long for the page the record is on: the save needs new pages.
+        click(1, 1);
+        type(6, std::string(5000, 'x'));
+        按钮保存_被单击(*w);
+    }
+};
+
+TEST_P(WriteDamageTest, NoChangeReachesTheFileOnceOneHasMetTheDamage) {
+    makeDatabase(file(), realSchema());
+    insertLongAccounts(file(), 400);
+    Peer(file()).exec("DELETE FROM Vornhal WHERE 编号 BETWEEN 100 AND 250");
+    GetParam().damage(file());
+    const auto before = fileBytes(file());
+    const auto names = entries(dir_);
+    start();
+    ASSERT_EQ(grid.行数(), 250);
+
+    meetTheDamage();
+    EXPECT_TRUE(fileBytes(file()) == before) << "the refused change left a trace";
+    EXPECT_EQ(grid.行数(), 250);
+
+    // Each of these alone would store on this file: short texts need no new page.
+    click(2, 1);
+    type(1, "renamed");
+    按钮保存_被单击(*w);
+    按钮添加_被单击(*w);
+    click(3, 1);
+    按钮删除_被单击(*w);
+    EXPECT_EQ(grid.行数(), 250);  // the list still reads every account
+    EXPECT_EQ(grid.GetCellData(2, 1, 1), "n2f1" + std::string(40, '.'));
+    EXPECT_TRUE(errors.texts.empty());
+
+    w.reset();
+    EXPECT_TRUE(fileBytes(file()) == before) << "a change was written into the damaged file";
+    EXPECT_EQ(entries(dir_), names);
+}
+
+const WriteDamage kWriteDamages[] = {
+    {"SequencePageMetByAnAdd", overwriteSequencePage, FirstChange::Add},
+    {"FreeListPageMetByASave", overwriteFreeListPage, FirstChange::LongSave},
+    {"SequenceDefinitionMetByAnAdd", redefineSequence, FirstChange::Add},
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, WriteDamageTest, ::testing::ValuesIn(kWriteDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
