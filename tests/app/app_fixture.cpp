@@ -63,7 +63,11 @@ QString Program::file() const { return folder_->dir.filePath("qd.mdb"); }
 void Program::createDatabase(int accounts) {
     QFile schema(KESTRUNE_SCHEMA);
     schema.open(QIODevice::ReadOnly);
-    std::string sql = schema.readAll().toStdString();
+    createDatabase(accounts, schema.readAll().toStdString());
+}
+
+void Program::createDatabase(int accounts, const std::string& schema) {
+    std::string sql = schema;
     for (int n = 1; n <= accounts; ++n) {
         sql += "INSERT INTO Vornhal VALUES (" + std::to_string(n);
         for (int f = 1; f <= 11; ++f)
@@ -72,6 +76,11 @@ void Program::createDatabase(int accounts) {
     }
     QFile(file()).open(QIODevice::WriteOnly);  // an empty file is an empty database
     query(file(), sql);
+}
+
+QByteArray Program::fileBytes() const {
+    QFile bytes(file());
+    return bytes.open(QIODevice::ReadOnly) ? bytes.readAll() : QByteArray();
 }
 
 bool Program::start() {

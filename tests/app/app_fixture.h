@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,9 @@ public:
 
     QString file() const;
     void createDatabase(int accounts);  // numbers 1..n, fields "a<n>-f<f>"
+    // The same accounts in a table made by schema.
+    void createDatabase(int accounts, const std::string& schema);
+    QByteArray fileBytes() const;  // empty when there is no file
     // Builds the window and starts it; false when it did not come up active.
     bool start();
 
