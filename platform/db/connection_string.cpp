@@ -1,9 +1,8 @@
 #include "platform/db/connection_string.h"
 
-#include <cctype>
 #include <string_view>
 
-#include "platform/db/db_connection.h"
+#include "platform/db/ascii_text.h"
 
 namespace platform::db {
 namespace {
@@ -12,15 +11,6 @@ constexpr std::string_view kProvider = "Provider=Microsoft.Jet.OLEDB.4.0;";
 constexpr std::string_view kDataSource = "Data Source=";
 constexpr std::string_view kJetOption = ";Jet OLEDB:";
 constexpr std::string_view kPassword = ";Jet OLEDB:Database Password=";
-
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i])))
-            return false;
-    return true;
-}
 
 void skipSpaces(std::string_view& text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

@@ -5,6 +5,10 @@
 
 namespace platform::db {
 
+// "Provider=Microsoft.Jet.OLEDB.4.0; Data Source=<path>", with the password part only
+// when the password is not empty.
+std::string accessConnectionString(const std::string& path, const std::string& password);
+
 // What a Jet connection string names.
 struct AccessSource {
     std::string path;      // as written in the string (Windows separators possible)

@@ -7,10 +7,6 @@ namespace platform::db {
 
 class SqliteHandle;
 
-// "Provider=Microsoft.Jet.OLEDB.4.0; Data Source=<path>", with the password part only
-// when the password is not empty.
-std::string accessConnectionString(const std::string& path, const std::string& password);
-
 // The one connection to the database file. Owns its sqlite3 handle.
 class DBConnection {
 public:

@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/db/ascii_text.h"
 #include "platform/db/sqlite_statement.h"
 
 namespace platform::db {
-namespace {
-
-bool equalsNoCase(const std::string& a, const char* b) {
-    return sqlite3_stricmp(a.c_str(), b) == 0;
-}
-
-}  // namespace
 
 std::optional<TableWriter> TableWriter::of(const std::vector<ResultColumn>& columns) {
     if (columns.empty()) return std::nullopt;
@@ -48,7 +42,7 @@ int TableWriter::rowidColumn(SqliteHandle& db) {
     int found = -1;
     if (keys == 1 && !alias.empty())
         for (std::size_t i = 0; i < columns_.size() && found < 0; ++i)
-            if (equalsNoCase(columns_[i], alias.c_str())) found = static_cast<int>(i);
+            if (equalsNoCase(columns_[i], alias)) found = static_cast<int>(i);
     rowidColumn_ = found;
     return found;
 }

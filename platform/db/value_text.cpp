@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/db/ascii_text.h"
 #include "platform/db/date_text.h"
 
 namespace platform::db {
@@ -113,13 +114,6 @@ bool kindText(Kind kind, FieldView v, std::string& text) {
     return false;
 }
 
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view spaces = " \t\r\n\v\f";
-    const auto first = text.find_first_not_of(spaces);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(spaces) - first + 1);
-}
-
 std::optional<std::int64_t> parseWhole(std::string_view text) {
     text = trimmed(text);
     if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
@@ -150,15 +144,6 @@ std::optional<FieldValue> wholeIn(std::string_view text, std::int64_t low, std::
     const auto value = parseWhole(text);
     if (!value || *value < low || *value > high) return std::nullopt;
     return FieldValue::ofInteger(*value);
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 32) : a[i];
-        if (x != b[i]) return false;
-    }
-    return true;
 }
 
 std::optional<FieldValue> yesNo(std::string_view text) {

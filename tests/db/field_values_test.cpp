@@ -160,6 +160,8 @@ TEST_F(FieldValuesTest, TextsAreConvertedToTheColumnsKind) {
         {"DATE", "2009-3-5", "text:'2009-03-05 00:00:00'"},
         {"DATETIME", "2009/03/05 13:04", "text:'2009-03-05 13:04:00'"},
         {"DATETIME", "2008-02-29 23:59:59", "text:'2008-02-29 23:59:59'"},
+        {"DATE", "\r\n2009-03-05\t\n", "text:'2009-03-05 00:00:00'"},
+        {"YESNO", "\vTrUe\f", "integer:1"},
         {"VARCHAR(5)", "张三李四王", "text:'张三李四王'"},
         {"TEXT", " a b ", "text:' a b '"},
         {"CLOB", " 42 ", "text:' 42 '"},
