@@ -1,6 +1,9 @@
 #include "platform/window/form_window.h"
 
 #include <QCloseEvent>
+#include <QWindow>
+
+#include "platform/window/window_manager.h"
 
 namespace platform::window {
 
@@ -26,13 +29,33 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::prepareFrame() {
     winId();
+    // The window manager frames by the hints it finds, so they come before the question.
+    offerMoveAndCloseOnly(*windowHandle());
+    expectedFrame_ = frameMarginsBeforeShowing(*windowHandle());
     fitFrame();
 }
 
+void FormWindow::placeFrameAt(QPoint outerTopLeft) {
+    pendingPlace_ = outerTopLeft;
+    fitFrame();
+}
+
+QMargins FormWindow::frameMargins() const {
+    const QMargins seen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return seen.isNull() && expectedFrame_ ? *expectedFrame_ : seen;
+}
+
 void FormWindow::fitFrame() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client = outer_ - frame;
+    const QMargins frame = frameMargins();
+    const QSize client = outer_.shrunkBy(frame);
     if (client != size() || minimumSize() != maximumSize()) setFixedSize(client);
+    if (!pendingPlace_) return;
+
+    const QPoint at = *pendingPlace_ + QPoint(frame.left(), frame.top());
+    if (geometry().topLeft() != at) setGeometry(QRect(at, client));
+    // Once framed where it was put, the window is the user's to move.
+    if (isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull())
+        pendingPlace_.reset();
 }
 
 void FormWindow::markClosed() {
