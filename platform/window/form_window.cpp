@@ -22,6 +22,13 @@ bool FormWindow::event(QEvent* e) {
     return handled;
 }
 
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A frame that keeps the client where it was moves nothing: the first exposure after
+    // framing is the sign.
+    if (watched == windowHandle() && e->type() == QEvent::Expose) fitFrame();
+    return QWidget::eventFilter(watched, e);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
     e->accept();
     markClosed();
@@ -29,6 +36,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::prepareFrame() {
     winId();
+    windowHandle()->installEventFilter(this);
     // The window manager frames by the hints it finds, so they come before the question.
     offerMoveAndCloseOnly(*windowHandle());
     expectedFrame_ = frameMarginsBeforeShowing(*windowHandle());
