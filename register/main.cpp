@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 
 #include "platform/core/program_directory.h"
 #include "register/处理程序.h"
@@ -6,6 +7,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The window takes the application's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kestrune.png")));
     platform::initialiseProgramDirectory();
 
     auto loaded = 载入启动窗口();

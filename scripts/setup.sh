@@ -4,8 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# locales lets a test build a decimal-comma locale; the CJK fonts show the window's texts.
-packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev
+# locales lets a test build a decimal-comma locale; the CJK fonts show the window's texts;
+# libxcb1-dev lets the window talk to an X11 window manager.
+packages=(build-essential cmake ninja-build pkg-config qt6-base-dev libsqlite3-dev libxcb1-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk locales)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,9 @@
 #include "platform/window/form_window.h"
 
 #include <QCloseEvent>
+#include <QWindow>
+
+#include "platform/window/window_manager.h"
 
 namespace platform::window {
 
@@ -19,6 +22,13 @@ bool FormWindow::event(QEvent* e) {
     return handled;
 }
 
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    // A frame that keeps the client where it was moves nothing: the first exposure after
+    // framing is the sign.
+    if (watched == windowHandle() && e->type() == QEvent::Expose) fitFrame();
+    return QWidget::eventFilter(watched, e);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
     e->accept();
     markClosed();
@@ -26,13 +36,34 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::prepareFrame() {
     winId();
+    windowHandle()->installEventFilter(this);
+    // The window manager frames by the hints it finds, so they come before the question.
+    offerMoveAndCloseOnly(*windowHandle());
+    expectedFrame_ = frameMarginsBeforeShowing(*windowHandle());
     fitFrame();
 }
 
+void FormWindow::placeFrameAt(QPoint outerTopLeft) {
+    pendingPlace_ = outerTopLeft;
+    fitFrame();
+}
+
+QMargins FormWindow::frameMargins() const {
+    const QMargins seen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return seen.isNull() && expectedFrame_ ? *expectedFrame_ : seen;
+}
+
 void FormWindow::fitFrame() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QSize client = outer_ - frame;
+    const QMargins frame = frameMargins();
+    const QSize client = outer_.shrunkBy(frame);
     if (client != size() || minimumSize() != maximumSize()) setFixedSize(client);
+    if (!pendingPlace_) return;
+
+    const QPoint at = *pendingPlace_ + QPoint(frame.left(), frame.top());
+    if (geometry().topLeft() != at) setGeometry(QRect(at, client));
+    // Once framed where it was put, the window is the user's to move.
+    if (isVisible() && windowHandle() && !windowHandle()->frameMargins().isNull())
+        pendingPlace_.reset();
 }
 
 void FormWindow::markClosed() {

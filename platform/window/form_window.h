@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
+#include <optional>
 
 namespace platform::window {
 
@@ -15,21 +18,28 @@ public:
 
     bool isClosed() const { return closed_; }
     QSize outerSize() const { return outer_; }
-    // Creates the platform's window, so that the frame around the client area is known.
+    // Creates the platform's window and learns the frame around the client area, where the
+    // platform can tell before the window is shown.
     void prepareFrame();
+    // Puts the frame's top-left there; held until the window stands in its frame.
+    void placeFrameAt(QPoint outerTopLeft);
 
 signals:
     void closed();
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QMargins frameMargins() const;
     void fitFrame();
     void markClosed();
 
     QSize outer_;
+    std::optional<QMargins> expectedFrame_;
+    std::optional<QPoint> pendingPlace_;
     bool closed_ = false;
 };
 

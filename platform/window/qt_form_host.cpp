@@ -200,7 +200,7 @@ void QtFormHost::start() {
     const QSize outer = window_->outerSize();
     const WindowOrigin at =
         centredOrigin(screen.width(), screen.height(), outer.width(), outer.height());
-    window_->move(screen.left() + at.left, screen.top() + at.top);
+    window_->placeFrameAt(QPoint(screen.left() + at.left, screen.top() + at.top));
 
     if (onCreated_) onCreated_();
     if (window_->isClosed()) return;
