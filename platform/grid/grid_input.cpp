@@ -23,11 +23,6 @@ bool GridModel::moveCursor(Cell to, bool scrollTo) {
     return true;
 }
 
-void GridModel::raiseCursorChanged() {
-    // A copy, so that a handler may replace the callback while it runs.
-    if (auto handler = onCursorChanged) handler();
-}
-
 void GridModel::MousePress(int x, int y, MouseButton button) {
     Hit hit = HitTest(x, y);
     if (button == MouseButton::Right)
@@ -56,7 +51,7 @@ void GridModel::pressLeft(const Hit& hit, int x, int y) {
         return;
     }
     moveCursor(rows_ > 1 ? headerTarget(hit.row, hit.column) : Cell{}, true);
-    raiseCursorChanged();
+    cursorChanged_.notify();
     // That press had its event; the release raises another only for a drag after it.
     press_ = {Press::Kind::Header, cursor_};
 }
@@ -89,7 +84,7 @@ void GridModel::MouseRelease(int, int, MouseButton button) {
     Press done = press_;
     press_ = Press{};
     bool moving = done.kind == Press::Kind::Cell || done.kind == Press::Kind::Header;
-    if (moving && cursor_ != done.reference) raiseCursorChanged();
+    if (moving && cursor_ != done.reference) cursorChanged_.notify();
 }
 
 GridModel::Cell GridModel::keyTarget(GridKey key, bool ctrl) const {
@@ -123,7 +118,7 @@ GridModel::Cell GridModel::keyTarget(GridKey key, bool ctrl) const {
 
 void GridModel::KeyPress(GridKey key, bool ctrl) {
     if (cursor_.row < 0) return;
-    if (moveCursor(keyTarget(key, ctrl), true)) raiseCursorChanged();
+    if (moveCursor(keyTarget(key, ctrl), true)) cursorChanged_.notify();
 }
 
 }  // namespace platform::grid

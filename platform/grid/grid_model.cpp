@@ -66,10 +66,6 @@ int GridModel::取光标行号() const { return cursor_.row; }
 
 int GridModel::取光标列号() const { return cursor_.column; }
 
-void GridModel::changed() {
-    if (onChanged) onChanged();
-}
-
 void GridModel::layoutChanged() {
     firstRow_ = std::clamp(firstRow_, 1, MaxFirstRow());
     firstColumn_ = std::clamp(firstColumn_, 1, MaxFirstColumn());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/grid/grid_geometry.h"
+#include "platform/grid/grid_listeners.h"
 
 namespace platform::grid {
 
@@ -40,10 +41,15 @@ public:
     int 取光标行号() const;
     int 取光标列号() const;
 
-    // Raised when the cursor moved by the user's mouse or keys (光标位置改变).
-    std::function<void()> onCursorChanged;
-    // Raised after anything the display shows has changed.
-    std::function<void()> onChanged;
+    // 光标位置改变: the user's mouse or keys moved the cursor, or pressed a header. The
+    // callback is called until the subscription is dropped.
+    [[nodiscard]] Listeners::Subscription onCursorChanged(std::function<void()> callback) {
+        return cursorChanged_.add(std::move(callback));
+    }
+    // After anything the display shows has changed.
+    [[nodiscard]] Listeners::Subscription onChanged(std::function<void()> callback) {
+        return changed_.add(std::move(callback));
+    }
 
     // --- The view. The header row and column stay put; the data scrolls by whole rows
     // and columns. Without a viewport size nothing but the headers' origin is on screen.
@@ -101,8 +107,7 @@ private:
     bool moveCursor(Cell to, bool scrollTo);
     void pressLeft(const Hit& hit, int x, int y);
     void pressRight(const Hit& hit);
-    void raiseCursorChanged();
-    void changed();
+    void changed() { changed_.notify(); }
     void layoutChanged();
 
     int dataHeight() const;
@@ -124,6 +129,8 @@ private:
     int firstRow_ = 1;
     int firstColumn_ = 1;
     unsigned layoutRevision_ = 0;
+    Listeners cursorChanged_;
+    Listeners changed_;
 };
 
 }  // namespace platform::grid

@@ -52,19 +52,16 @@ constexpr int kSyncRounds = 4;
 }  // namespace
 
 GridWidget::GridWidget(GridModel& model, QWidget* parent)
-    : QAbstractScrollArea(parent), model_(model), previousOnChanged_(model.onChanged) {
+    : QAbstractScrollArea(parent), model_(model) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    model_.onChanged = [this] { onModelChanged(); };
+    modelChanged_ = model_.onChanged([this] { onModelChanged(); });
     model_.SetViewportSize(viewport()->width(), viewport()->height());
     syncScrollBars();
 }
 
-GridWidget::~GridWidget() { model_.onChanged = std::move(previousOnChanged_); }
-
 void GridWidget::onModelChanged() {
-    if (previousOnChanged_) previousOnChanged_();
     if (!repaintRequested_) {
         repaintRequested_ = true;
         viewport()->update();

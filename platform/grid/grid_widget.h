@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <functional>
+
+#include "platform/grid/grid_listeners.h"
 
 namespace platform::grid {
 
@@ -9,13 +10,11 @@ class GridModel;
 
 // The grid on screen: paints the visible cells of a GridModel and feeds it the user's
 // presses, drags and keys. Keeps Tab for itself; Shift+Tab leaves as usual.
-// The widget takes the model's onChanged (calling on to any callback set before it) and
-// gives it back when destroyed; the model must outlive the widget.
+// Any number of widgets may show one model; the model must outlive them.
 class GridWidget : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit GridWidget(GridModel& model, QWidget* parent = nullptr);
-    ~GridWidget() override;
     GridModel& model() { return model_; }
 
 protected:
@@ -35,12 +34,12 @@ private:
     void showPointerShape(QPoint at);
 
     GridModel& model_;
-    std::function<void()> previousOnChanged_;
     unsigned syncedRevision_ = 0;
     bool syncing_ = false;
     bool resync_ = false;
     // A list writes every cell in turn: one repaint request until the paint serves them all.
     bool repaintRequested_ = false;
+    Listeners::Subscription modelChanged_;
 };
 
 }  // namespace platform::grid

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <set>
 
 #include "platform/grid/grid_model.h"
@@ -11,7 +12,6 @@
 #include "platform/window/form_window.h"
 #include "platform/window/line_edit_box.h"
 #include "platform/window/window_centre.h"
-#include "platform/window/window_keys.h"
 
 namespace platform::window {
 
@@ -25,9 +25,7 @@ std::unique_ptr<FormHost> FormHost::build(const FormDesign& design, std::string*
 
 QtFormHost::QtFormHost() = default;
 
-QtFormHost::~QtFormHost() {
-    if (keys_ && qApp) qApp->removeEventFilter(keys_.get());
-}
+QtFormHost::~QtFormHost() = default;
 
 std::string QtFormHost::construct(const FormDesign& design) {
     name_ = design.name;
@@ -45,13 +43,17 @@ std::string QtFormHost::construct(const FormDesign& design) {
         if (std::string reason = (this->*step)(design); !reason.empty()) return reason;
     }
     events_ = design.events;
-
-    std::vector<QWidget*> keepTab;
-    for (const auto& [name, c] : controls_)
-        if (c.kind == ControlKind::Grid) keepTab.push_back(c.widget);
-    keys_ = std::make_unique<WindowKeys>(*window_, tabOrder_, keepTab);
-    qApp->installEventFilter(keys_.get());
+    closeOnEscape();
     return {};
+}
+
+// Esc closes the window whichever control has the focus. The other keys need nothing here:
+// Tab and Shift+Tab follow Qt's focus chain, the grid keeping Tab for itself, and Enter does
+// nothing, as no button is a default one and nothing listens to an edit box's Enter.
+void QtFormHost::closeOnEscape() {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_.get());
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window_.get(), &QWidget::close);
 }
 
 std::string QtFormHost::addControl(const ControlDesign& d, const GridDesign& gridDesign) {
@@ -170,6 +172,7 @@ bool QtFormHost::bind(const HandlerTable& handlers) {
         if (!handlers.count(b.handler)) return false;
     for (const QMetaObject::Connection& c : connections_) QObject::disconnect(c);
     connections_.clear();
+    subscriptions_.clear();
     for (const EventBinding& b : events_)
         if (!connect(b, handlers.at(b.handler))) return false;
     return true;
@@ -183,12 +186,7 @@ bool QtFormHost::connect(const EventBinding& b, const Handler& handler) {
         connections_.push_back(
             QObject::connect(button, &QPushButton::clicked, button, [handler] { handler(); }));
     } else if (b.event == event::kCursorMoved) {
-        grid::GridModel& model = *grids_.at(b.control);
-        // The grid's view may listen to the cursor too; it goes on hearing of it.
-        model.onCursorChanged = [before = model.onCursorChanged, handler] {
-            if (before) before();
-            handler();
-        };
+        subscriptions_.push_back(grids_.at(b.control)->onCursorChanged(handler));
     }
     // The grid's editing events: its cells are never editable, so nothing raises them.
     return true;

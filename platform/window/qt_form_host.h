@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/grid/grid_listeners.h"
 #include "platform/window/form_host.h"
 
 namespace platform::window {
 
 class LineEditBox;
-class WindowKeys;
 
 // The window on screen, built from its design by FormHost::build.
 class QtFormHost final : public FormHost {
@@ -41,6 +41,7 @@ private:
     std::string applyStacking(const FormDesign& design);
     std::string applyTabOrder(const FormDesign& design);
     std::string checkEvents(const FormDesign& design);
+    void closeOnEscape();
     bool isWindow(const std::string& name) const;
     const Control* find(const std::string& name) const;
     bool connect(const EventBinding& binding, const Handler& handler);
@@ -54,8 +55,8 @@ private:
     std::vector<QWidget*> tabOrder_;
     std::vector<EventBinding> events_;
     std::vector<QMetaObject::Connection> connections_;
+    std::vector<grid::Listeners::Subscription> subscriptions_;
     Handler onCreated_;
-    std::unique_ptr<WindowKeys> keys_;
 };
 
 }  // namespace platform::window

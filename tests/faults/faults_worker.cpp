@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     账户表单 form{&boxes[0], &boxes[1], &boxes[2], &boxes[3], &boxes[4],  &boxes[5],
                   &boxes[6], &boxes[7], &boxes[8], &boxes[9], &boxes[10], &boxes[11]};
     启动窗口 w(grid, form, errors);
-    grid.onCursorChanged = [&w] { 高级表格1_光标位置改变(w); };
+    const auto cursor = grid.onCursorChanged([&w] { 高级表格1_光标位置改变(w); });
     启动窗口_已创建(w);
 
     // Never outlives a parent that failed to kill it.

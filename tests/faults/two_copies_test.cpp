@@ -21,7 +21,7 @@ struct SecondCopy {
                       &boxes[6], &boxes[7], &boxes[8], &boxes[9], &boxes[10], &boxes[11]};
         w = std::make_unique<启动窗口>(grid, form, errors);
         grid.SetViewportSize(696, 232);
-        grid.onCursorChanged = [this] { 高级表格1_光标位置改变(*w); };
+        cursor = grid.onCursorChanged([this] { 高级表格1_光标位置改变(*w); });
     }
     void click(int row, int column) {
         const auto cell = grid.CellRect(row, column);
@@ -38,6 +38,7 @@ struct SecondCopy {
     std::array<platform::PlainEditBox, 12> boxes;
     RecordingErrorBox errors;
     std::unique_ptr<启动窗口> w;
+    platform::grid::Listeners::Subscription cursor;
 };
 
 using TwoCopiesTest = RegisterTest;

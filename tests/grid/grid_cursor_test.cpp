@@ -52,13 +52,13 @@ protected:
     // A viewport that shows all seven columns and nine data rows.
     GridModel model{7, 1, grid_test::kRowHeight, 60};
     std::vector<Cell> raised;
+    platform::grid::Listeners::Subscription cursorChanged;
 
     void SetUp() override {
         grid_test::useProgramWidths(model);
         model.SetViewportSize(694, 230);
-        model.onCursorChanged = [this] {
-            raised.emplace_back(model.取光标行号(), model.取光标列号());
-        };
+        cursorChanged = model.onCursorChanged(
+            [this] { raised.emplace_back(model.取光标行号(), model.取光标列号()); });
     }
 
     void run(const Step& step) {
@@ -292,11 +292,12 @@ class TallGrid : public ::testing::Test {
 protected:
     GridModel model{7, 101, grid_test::kRowHeight, 60};
     int raised = 0;
+    platform::grid::Listeners::Subscription cursorChanged;
 
     void SetUp() override {
         grid_test::useProgramWidths(model);
         model.SetViewportSize(694, 230);
-        model.onCursorChanged = [this] { ++raised; };
+        cursorChanged = model.onCursorChanged([this] { ++raised; });
     }
     void clickAt(int row, int column) {
         auto at = grid_test::centre(row, column);

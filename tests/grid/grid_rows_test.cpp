@@ -16,13 +16,14 @@ protected:
     GridModel model{7, 1, grid_test::kRowHeight, 60};
     int changes = 0;
     int raised = 0;
+    platform::grid::Listeners::Subscription changed, cursorChanged;
 
     void SetUp() override {
         grid_test::useProgramWidths(model);
         model.SetCellData(0, 1, 1, "    用户名");
         model.SetViewportSize(694, 230);
-        model.onChanged = [this] { ++changes; };
-        model.onCursorChanged = [this] { ++raised; };
+        changed = model.onChanged([this] { ++changes; });
+        cursorChanged = model.onCursorChanged([this] { ++raised; });
     }
     void fill(int rows) {
         model.行数(rows);

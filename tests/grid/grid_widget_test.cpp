@@ -34,6 +34,7 @@ private:
     QLineEdit* after_ = nullptr;
     GridWidget* grid_ = nullptr;
     int events_ = 0;
+    platform::grid::Listeners::Subscription cursorChanged_;
 
     void fill(int rows) {
         model_->行数(rows);
@@ -58,7 +59,7 @@ private slots:
             model_->SetColumnWidth(c, kWidths[c]);
         }
         events_ = 0;
-        model_->onCursorChanged = [this] { ++events_; };
+        cursorChanged_ = model_->onCursorChanged([this] { ++events_; });
         window_ = new QWidget;
         window_->resize(800, 400);
         before_ = new QLineEdit(window_);
@@ -205,16 +206,31 @@ private slots:
         QCOMPARE(bar->value(), 0);  // the bar follows the model's scroll
     }
 
-    void aDestroyedWidgetLetsGoOfTheModel() {
+    // Views of one model may go in any order: the one left follows the model, and none that
+    // has gone is called again.
+    void viewsOfOneModelGoInAnyOrder_data() {
+        QTest::addColumn<bool>("earlierGoesFirst");
+        QTest::newRow("earlier view first") << true;
+        QTest::newRow("later view first") << false;
+    }
+    void viewsOfOneModelGoInAnyOrder() {
+        QFETCH(bool, earlierGoesFirst);
         int seen = 0;
-        model_->onChanged = [&seen] { ++seen; };
-        auto* second = new GridWidget(*model_, window_);
+        const auto listener = model_->onChanged([&seen] { ++seen; });
+        auto* earlier = new GridWidget(*model_, window_);
+        auto* later = new GridWidget(*model_, window_);
+        GridWidget* left = earlierGoesFirst ? later : earlier;
+        delete (earlierGoesFirst ? earlier : later);
+        QCOMPARE(left->verticalScrollBar()->maximum(), 0);
+        fill(101);
+        QVERIFY(model_->MaxFirstRow() > 1);
+        for (GridWidget* view : {left, grid_})
+            QCOMPARE(view->verticalScrollBar()->maximum(), model_->MaxFirstRow() - 1);
+        delete left;
         seen = 0;
-        model_->SetCellData(0, 1, 1, "x");
-        QCOMPARE(seen, 1);  // still told through the widget
-        delete second;
-        model_->SetCellData(0, 1, 1, "y");
-        QCOMPARE(seen, 2);
+        model_->SetCellData(1, 1, 1, "x");
+        QCOMPARE(seen, 1);
+        QCOMPARE(model_->GetCellData(1, 1, 1), std::string("x"));
     }
 };
 

@@ -81,7 +81,7 @@ RegisterTest::RegisterTest() {
     form.编辑框支付密码 = &boxes[11];
     w = std::make_unique<启动窗口>(grid, form, errors);
     grid.SetViewportSize(696, 232);
-    grid.onCursorChanged = [this] { 高级表格1_光标位置改变(*w); };
+    cursor_ = grid.onCursorChanged([this] { 高级表格1_光标位置改变(*w); });
 }
 
 RegisterTest::~RegisterTest() {

@@ -71,6 +71,7 @@ protected:
     std::array<platform::PlainEditBox, 12> boxes;
     RecordingErrorBox errors;
     std::unique_ptr<启动窗口> w;
+    platform::grid::Listeners::Subscription cursor_;
 };
 
 }  // namespace kestrune_test

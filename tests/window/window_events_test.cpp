@@ -1,3 +1,4 @@
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -43,7 +44,7 @@ private slots:
     }
 
     void eachBoundEventRunsItsHandler() {
-        platform::window::FormHost& host = f.start();
+        f.start();
         QCOMPARE(f.calls, (std::map<std::string, int>{{"启动窗口_已创建", 1}}));
         const std::pair<const char*, const char*> clicks[] = {
             {"按钮读取全部", "按钮读取全部_被单击"},
@@ -56,21 +57,28 @@ private slots:
             QTest::mouseClick(f.control(button), Qt::LeftButton);
             QCOMPARE(f.calls[handler], before + 1);
         }
-        host.grid("高级表格1")->onCursorChanged();
+        clickCorner();
         QCOMPARE(f.calls["高级表格1_光标位置改变"], 1);
         QCOMPARE(f.calls["启动窗口_已创建"], 1);
         QCOMPARE(f.calls.count("高级表格1_将被编辑"), 0u);
     }
 
-    void gridViewStillHearsOfTheCursor() {
+    // A second bind replaces the first: each event runs one handler once, and whoever else
+    // listens to the grid goes on hearing of it.
+    void bindingAgainRunsEachHandlerOnce() {
         platform::window::FormHost& host = f.build();
         platform::grid::GridModel& grid = *host.grid("高级表格1");
         int viewCalls = 0;
-        grid.onCursorChanged = [&viewCalls] { ++viewCalls; };
+        const auto view = grid.onCursorChanged([&viewCalls] { ++viewCalls; });
         QVERIFY(host.bind(countingHandlers(f.calls)));
-        grid.onCursorChanged();
+        QVERIFY(host.bind(countingHandlers(f.calls)));
+        host.start();
+        clickCorner();
+        QTest::mouseClick(f.control("按钮清除"), Qt::LeftButton);
         QCOMPARE(viewCalls, 1);
-        QCOMPARE(f.calls["高级表格1_光标位置改变"], 1);
+        QCOMPARE(f.calls, (std::map<std::string, int>{{"启动窗口_已创建", 1},
+                                                      {"高级表格1_光标位置改变", 1},
+                                                      {"按钮清除_被单击", 1}}));
     }
 
     void startRunsCreationHiddenThenShowsCentredWithFocusInTheGrid() {
@@ -110,6 +118,12 @@ private slots:
     }
 
 private:
+    // A press on the grid's corner cell always raises the cursor event.
+    void clickCorner() {
+        auto* grid = qobject_cast<QAbstractScrollArea*>(f.control("高级表格1"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
     WindowFixture f;
 };
 

@@ -52,11 +52,19 @@ private slots:
         QCOMPARE(f.focusedControl(), kTabOrder.back());
     }
 
+    void escapeClosesTheWindowWithUnsavedText_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"编辑框用户名", "编辑框编号", "高级表格1", "按钮保存"})
+            QTest::newRow(name) << QString(name);
+    }
     void escapeClosesTheWindowWithUnsavedText() {
+        QFETCH(QString, control);
         platform::window::FormHost& host = f.start();
         f.control("编辑框用户名")->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), "unsaved");
         QCOMPARE(host.editBox("编辑框用户名")->text(), std::string("unsaved"));
+        f.control(control.toUtf8().constData())->setFocus();
+        QCOMPARE(f.focusedControl(), control);
         press(Qt::Key_Escape);
         QVERIFY(host.closed());
         QVERIFY(!host.window()->isVisible());
@@ -79,8 +87,9 @@ private slots:
         platform::window::FormHost& host = f.start();
         host.editBox("编辑框备注")->setText("a");
         f.control(control.toUtf8().constData())->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) press(key);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F1}) press(key);
         QCOMPARE(f.focusedControl(), control);
+        QCOMPARE(QApplication::activeWindow(), host.window());  // no help came up
         QCOMPARE(f.calls, kOnlyCreation);
         QCOMPARE(host.editBox("编辑框备注")->text(), std::string("a"));
         QVERIFY(!host.closed());
