@@ -10,8 +10,23 @@ namespace platform::window {
 
 std::function<void(QMessageBox*)> QtErrorBox::onShown;
 
+namespace {
+
+int boxesUp = 0;
+
+struct BoxUp {
+    BoxUp() { ++boxesUp; }
+    ~BoxUp() { --boxesUp; }
+    BoxUp(const BoxUp&) = delete;
+    BoxUp& operator=(const BoxUp&) = delete;
+};
+
+}  // namespace
+
 void QtErrorBox::show(const std::string& text) {
     if (host_ != nullptr && host_->closed()) return;
+    if (boxesUp >= kMostNested) return;
+    const BoxUp up;
 
     QMessageBox box;
     box.setWindowTitle(QString());

@@ -19,6 +19,12 @@ public:
     explicit QtErrorBox(const FormHost* host = nullptr) : host_(host) {}
     void show(const std::string& text) override;
 
+    // Each box waits in a loop of its own, with the handlers of clicks made meanwhile
+    // nested inside it, on one stack. With this many boxes up, show() returns at once:
+    // well short of the depth at which an 8 MB stack runs out (about 1,300 boxes in the
+    // sanitized build, 1,800 in the release build).
+    static constexpr int kMostNested = 256;
+
     // Tests: called with each box once it is up.
     static std::function<void(QMessageBox*)> onShown;
 
