@@ -16,5 +16,3 @@ void 高级表格1_结束编辑(启动窗口& w) {
     w.记录集1.WriteField(w.editColumn, text);
     w.记录集1.Update();
 }
-
-void 程序结束清理(启动窗口& w) { w.editCellText.clear(); }

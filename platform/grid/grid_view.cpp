@@ -54,6 +54,21 @@ std::optional<Span> edgeNear(const std::vector<Span>& spans, int pixel) {
     return best;
 }
 
+// The row (column) of sizes under pixel at, scrolled to first: first - 1 over the header,
+// sizes.size() past the last. Past the viewport's edge it is the first one not wholly shown,
+// so that a drag there scrolls one at a time.
+int indexUnder(const std::vector<int>& sizes, int first, int viewport, int at) {
+    if (at < sizes[0]) return first - 1;
+    const int count = static_cast<int>(sizes.size());
+    int start = sizes[0];
+    for (int i = first; i < count; ++i) {
+        const int end = start + sizes[i];
+        if (at < end || end > viewport) return i;
+        start = end;
+    }
+    return count;
+}
+
 }  // namespace
 
 int GridModel::dataHeight() const { return std::max(0, viewportHeight_ - rowHeights_[0]); }
@@ -142,28 +157,12 @@ Hit GridModel::HitTest(int x, int y) const {
     return Hit{Hit::Kind::Cell, row->index, column->index};
 }
 
-// Past the viewport's edge this is the first row not wholly shown, so that a drag
-// there scrolls one row at a time.
 int GridModel::rowUnder(int y) const {
-    if (y < rowHeights_[0]) return firstRow_ - 1;
-    int top = rowHeights_[0];
-    for (int r = firstRow_; r < rows_; ++r) {
-        int bottom = top + rowHeights_[r];
-        if (y < bottom || bottom > viewportHeight_) return r;
-        top = bottom;
-    }
-    return rows_;
+    return indexUnder(rowHeights_, firstRow_, viewportHeight_, y);
 }
 
 int GridModel::columnUnder(int x) const {
-    if (x < columnWidths_[0]) return firstColumn_ - 1;
-    int left = columnWidths_[0];
-    for (int c = firstColumn_; c < columns_; ++c) {
-        int right = left + columnWidths_[c];
-        if (x < right || right > viewportWidth_) return c;
-        left = right;
-    }
-    return columns_;
+    return indexUnder(columnWidths_, firstColumn_, viewportWidth_, x);
 }
 
 void GridModel::EnsureVisible(int row, int column) {
