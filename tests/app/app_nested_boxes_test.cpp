@@ -67,8 +67,11 @@ private slots:
             const int again = shown;
             QTest::mouseClick(reload, Qt::LeftButton);
             shownByTheLastClick = shown - again;
-            QTest::keyClick(window, Qt::Key_Escape);
+            // Esc goes to the active window, as a person's key would once the boxes are gone.
+            window->activateWindow();
+            if (QTest::qWaitForWindowActive(window)) QTest::keyClick(window, Qt::Key_Escape);
             windowClosedByEsc = !window->isVisible();
+            if (!windowClosedByEsc) window->close();  // fail below rather than wait forever
         };
 
         QtErrorBox::onShown = [&](QMessageBox* box) {
