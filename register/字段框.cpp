@@ -3,7 +3,7 @@
 #include <array>
 #include <stdexcept>
 
-platform::EditBox& 字段框(启动窗口& w, int field) {
+platform::EditBox& 字段框(启动窗口& window, int field) {
     using Box = platform::EditBox& (*)(启动窗口&);
     static constexpr std::array<Box, 12> boxes = {
         [](启动窗口& w) -> platform::EditBox& { return w.编辑框编号; },
@@ -21,5 +21,5 @@ platform::EditBox& 字段框(启动窗口& w, int field) {
     };
     if (field < 0 || field >= static_cast<int>(boxes.size()))
         throw std::out_of_range("no edit box for that field");
-    return boxes[static_cast<std::size_t>(field)](w);
+    return boxes[static_cast<std::size_t>(field)](window);
 }

@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
-scripts/setup.sh "$@"
+scripts/setup.sh --test "$@"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -166,8 +166,8 @@ TEST_P(ProgramCrashTest, DiesOfTheSignalWithoutACoreFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ProgramCrashTest, testing::Values(SIGSEGV, SIGABRT),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(sigabbrev_np(info.param));
+                         [](const testing::TestParamInfo<int>& p) {
+                             return std::string(sigabbrev_np(p.param));
                          });
 
 }  // namespace

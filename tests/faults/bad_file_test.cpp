@@ -93,7 +93,7 @@ const BadFile kBadFiles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest, ::testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 // Damage that the list never reads, so that a change meets it first: once it has, no
 // change of either record set reaches the file, while the list still reads.
@@ -196,7 +196,7 @@ const WriteDamage kWriteDamages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, WriteDamageTest, ::testing::ValuesIn(kWriteDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace kestrune_test

@@ -134,9 +134,9 @@ TEST_F(KilledTest, EveryChangeIsWholeOrAbsentAfterSigkill) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the worker ended by itself, status " << status;
 
-        std::vector<std::string> boxes;
-        const auto logged = readLog(log, boxes);
-        EXPECT_EQ(boxes, std::vector<std::string>{});
+        std::vector<std::string> boxLines;
+        const auto logged = readLog(log, boxLines);
+        EXPECT_EQ(boxLines, std::vector<std::string>{});
         // A journal left behind: the kill came inside a write transaction.
         const auto journal = dir_ / "qd.mdb-journal";
         if (std::filesystem::exists(journal) && std::filesystem::file_size(journal) > 0)

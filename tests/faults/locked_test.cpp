@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
             Lock{"WhileAnotherWrites",
                  "BEGIN IMMEDIATE; UPDATE Vornhal SET 用户名 = 'theirs' WHERE 编号 = 1", "theirs"},
             Lock{"WhileAnotherReads", "BEGIN; SELECT count(*) FROM Vornhal", "a1-f1"})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    [](const auto& p) {
+        return std::string(std::get<0>(p.param).name) + std::get<1>(p.param).name;
     });
 
 TEST_F(LockedTest, ALockReleasedWithinTheWaitLetsTheSaveThrough) {

@@ -76,7 +76,7 @@ TEST_P(NarrowTableTest, MissingFieldsReadEmptyAndTheOthersAreStillSaved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, NarrowTableTest, ::testing::Values(1, 3, 6, 7, 9, 11),
-                         [](const auto& info) { return std::to_string(info.param) + "Columns"; });
+                         [](const auto& p) { return std::to_string(p.param) + "Columns"; });
 
 using WideTableTest = RegisterTest;
 
@@ -135,8 +135,8 @@ TEST_P(UnnumberedTableTest, AnAddStoresNothingAndTheNumberedAccountsStillWork) {
 INSTANTIATE_TEST_SUITE_P(Keys, UnnumberedTableTest,
                          ::testing::Values("编号 INTEGER", "编号 INT PRIMARY KEY",
                                            "编号 TEXT PRIMARY KEY"),
-                         [](const auto& info) {
-                             std::string name = info.param;
+                         [](const auto& p) {
+                             std::string name = p.param;
                              name = name.substr(name.find(' ') + 1);
                              std::erase(name, ' ');
                              return name;

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "d\re\nf\r\n\x1b[0m"},
                       Text{"NumberLike", " 007"}, Text{"DecimalLike", "1.50"},
                       Text{"DateLike", "2009-03-05"}, Text{"WordNull", "NULL"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace kestrune_test

@@ -98,7 +98,7 @@ TEST_P(ReloadTest, GridFollowsTheTableAndKeepsTheBoxes) {
 INSTANTIATE_TEST_SUITE_P(Reload, ReloadTest,
                          ::testing::Values(ReloadCase{"More", 5, 3}, ReloadCase{"AsMany", 3, 3},
                                            ReloadCase{"Fewer", 2, -1}, ReloadCase{"None", 0, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ListTest, FailedReloadKeepsTheRowsWithoutRecords) {
     createDatabase("");

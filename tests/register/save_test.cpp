@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NothingWritten{"AlwaysTrue", "1 or 1=1"},
                       NothingWritten{"SecondStatement", "1; drop table Vornhal"},
                       NothingWritten{"Quote", "1' or '1'='1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(SaveTest, SaveOfAnAccountDeletedSinceItWasShownRecreatesNothing) {
     createDatabase("");
