@@ -1,5 +1,6 @@
 #include "register/载入启动窗口.h"
 
+#include <iostream>
 #include <utility>
 
 #include "register/启动窗口_设计.h"
@@ -23,19 +24,27 @@ bool findBoxes(platform::window::FormHost& host, 账户表单& boxes) {
     return true;
 }
 
+// The box says only that the window failed to load; why goes to standard error.
+std::nullptr_t failed(const std::string& reason) {
+    std::cerr << "载入启动窗口: " << reason << '\n';
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<载入的启动窗口> 载入启动窗口() {
     auto loaded = std::make_unique<载入的启动窗口>();
     std::string error;
     loaded->host = platform::window::FormHost::build(启动窗口设计(), &error);
-    if (!loaded->host) return nullptr;
+    if (!loaded->host) return failed(error);
     auto* grid = loaded->host->grid("高级表格1");
+    if (grid == nullptr) return failed("no grid 高级表格1");
     账户表单 boxes{};
-    if (grid == nullptr || !findBoxes(*loaded->host, boxes)) return nullptr;
+    if (!findBoxes(*loaded->host, boxes)) return failed("an edit box of the form is missing");
 
     loaded->errorBox = std::make_unique<platform::window::QtErrorBox>(loaded->host.get());
     loaded->window = std::make_unique<启动窗口>(*grid, boxes, *loaded->errorBox);
-    if (!loaded->host->bind(处理程序表(*loaded->window))) return nullptr;
+    if (!loaded->host->bind(处理程序表(*loaded->window)))
+        return failed("a bound handler is missing");
     return loaded;
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/window/load_failure.h"
 #include "register/处理程序.h"
 #include "register/载入启动窗口.h"
 

@@ -10,6 +10,7 @@
 #include "paint_watch.h"
 #include "platform/core/program_directory.h"
 #include "platform/grid/grid_model.h"
+#include "platform/window/load_failure.h"
 #include "register/处理程序.h"
 #include "register/载入启动窗口.h"
 

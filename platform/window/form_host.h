@@ -52,7 +52,4 @@ public:
     virtual bool closed() const = 0;
 };
 
-// The box shown when the window cannot be built; returns the exit code, -1.
-int showLoadFailure(const std::string& reason);
-
 }  // namespace platform::window

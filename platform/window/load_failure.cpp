@@ -1,6 +1,6 @@
 #include <QMessageBox>
 
-#include "platform/window/form_host.h"
+#include "platform/window/load_failure.h"
 
 namespace platform::window {
 

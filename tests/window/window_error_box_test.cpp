@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "platform/window/load_failure.h"
 #include "platform/window/qt_error_box.h"
 #include "window_fixture.h"
 
