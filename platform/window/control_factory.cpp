@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 #include "platform/grid/grid_widget.h"
 
@@ -34,6 +35,8 @@ QWidget* makeEditBox(const ControlDesign& d, QWidget& parent) {
     edit->setAlignment((d.flags & CentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
                        Qt::AlignVCenter);
     edit->setReadOnly(d.flags & ReadOnly);
+    // No limit of its own: QLineEdit's default would cut a stored text at 32,767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     if (d.flags & ButtonFaceBase) {
         QPalette p = edit->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Button));
