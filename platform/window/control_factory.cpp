@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/grid/grid_widget.h"
+#include "platform/window/form_line_edit.h"
 
 namespace platform::window {
 
@@ -31,7 +32,7 @@ QWidget* makeLabel(const ControlDesign& d, QWidget& parent) {
 }
 
 QWidget* makeEditBox(const ControlDesign& d, QWidget& parent) {
-    auto* edit = new QLineEdit(qs(d.caption), &parent);
+    auto* edit = new FormLineEdit(qs(d.caption), &parent);
     edit->setAlignment((d.flags & CentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
                        Qt::AlignVCenter);
     edit->setReadOnly(d.flags & ReadOnly);

@@ -10,6 +10,7 @@
 
 #include "app_fixture.h"
 #include "platform/grid/grid_model.h"
+#include "platform/grid/grid_widget.h"
 #include "platform/window/qt_error_box.h"
 
 using kestrune_app_test::FileLock;
@@ -111,17 +112,39 @@ void AppDataPathTest::longTextsShowWholeAndGoBackWhole() {
     startWith(field, text);
     const Row before = program_->storedBytes(2);
     QCOMPARE(before[field], text);
+    const QString whole = QString::fromStdString(text);
 
+    QLineEdit* box = program_->box(kBoxes[field]);
     program_->clickCell(2, 1);
-    QCOMPARE(program_->box(kBoxes[field])->text(), QString::fromStdString(text));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    box->repaint();  // scrolled to the far end
+    program_->clickCell(1, 1);
+    program_->clickCell(2, 1);
     if (field <= 6) QVERIFY(program_->model().GetCellData(2, field, 1) == text);
+    // It shows what a line edit holding the whole text shows.
+    QLineEdit plain(box->parentWidget());
+    plain.setGeometry(box->geometry());
+    plain.setAlignment(box->alignment());
+    plain.setMaxLength(box->maxLength());
+    plain.setText(whole);
+    plain.setCursorPosition(0);
+    QCOMPARE(box->grab().toImage(), plain.grab().toImage());
+
+    save();
+    QVERIFY(program_->storedBytes(2) == before);
+    // The person who turns to the box finds all of it there.
+    box->setFocus();
+    QCOMPARE(box->text(), whole);
+    QCOMPARE(box->cursorPosition(), 0);
     save();
     QVERIFY(program_->storedBytes(2) == before);
 
-    // Shown again after the save's re-read: still whole.
-    program_->clickCell(1, 1);
-    program_->clickCell(2, 1);
-    QCOMPARE(program_->box(kBoxes[field])->text().size(), QString::fromStdString(text).size());
+    // The grid shows the long text as it shows a start of it that overfills the cell.
+    if (field > 6) return;
+    const QImage withWhole = program_->grid()->viewport()->grab().toImage();
+    program_->model().SetCellData(2, field, 1, whole.left(60).toStdString());
+    QCOMPARE(program_->grid()->viewport()->grab().toImage(), withWhole);
 }
 
 void AppDataPathTest::aLongTypedTextIsStoredWhole() {
