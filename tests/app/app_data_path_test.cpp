@@ -69,6 +69,8 @@ private slots:
     void longTextsShowWholeAndGoBackWhole_data();
     void longTextsShowWholeAndGoBackWhole();
     void aLongTypedTextIsStoredWhole();
+    void typedTextsReachTheFileWhole_data();
+    void typedTextsReachTheFileWhole();
     void uneditedBoxesGiveBackTheirBytes_data();
     void uneditedBoxesGiveBackTheirBytes();
     void anEditedBoxStoresWhatWasTyped();
@@ -156,6 +158,47 @@ void AppDataPathTest::aLongTypedTextIsStoredWhole() {
     typeInto(program_->box("编辑框手机号"), typed);
     save();
     QCOMPARE(QString::fromStdString(program_->table()[0][7].value()), typed);
+}
+
+void AppDataPathTest::typedTextsReachTheFileWhole_data() {
+    QTest::addColumn<int>("field");  // 0: every box
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Chinese") << 0 << QStringLiteral("张三 李四，备注：「测试」《账户》");
+    QTest::newRow("emoji") << 0 << QStringLiteral("😀👍🏽👨‍👩‍👧 🇨🇳 é");
+    QTest::newRow("quotes and SQL")
+        << 0 << QStringLiteral("O'Brien \"q\" '); DROP TABLE Vornhal; -- ?1 :a %s \\ ' OR '1'='1");
+    QTest::newRow("control characters") << 0
+                                        << QStringLiteral(
+                                               "a\tb\x01"
+                                               "c\x7f"
+                                               "d\re\nf\r\n\x1b[0m");
+    QTest::newRow("number-, date- and null-like")
+        << 0 << QStringLiteral(" 007 1.50 2009-03-05 NULL");
+    QTest::newRow("1 MB remark") << 6 << QString::fromStdString(repeated("账户ab😀 ", 1u << 20));
+}
+
+void AppDataPathTest::typedTextsReachTheFileWhole() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    program_ = std::make_unique<Program>();
+    program_->createDatabase(2);
+    QVERIFY(program_->start());
+    program_->clickCell(2, 1);
+    const int first = field == 0 ? 1 : field, last = field == 0 ? 11 : field;
+    for (int f = first; f <= last; ++f) typeInto(program_->box(kBoxes[f]), text);
+    save();
+
+    const std::string utf8 = text.toStdString();
+    const Row stored = program_->storedBytes(2);
+    for (int f = first; f <= last; ++f) QVERIFY2(stored[f] == utf8, kBoxes[f]);
+    for (int f = first; f <= std::min(last, 6); ++f)
+        QVERIFY(program_->model().GetCellData(2, f, 1) == utf8);
+    program_->clickCell(1, 1);
+    program_->clickCell(2, 2);
+    for (int f = first; f <= last; ++f) {
+        program_->box(kBoxes[f])->setFocus();
+        QCOMPARE(program_->box(kBoxes[f])->text(), text);
+    }
 }
 
 void AppDataPathTest::uneditedBoxesGiveBackTheirBytes_data() {
