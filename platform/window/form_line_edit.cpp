@@ -43,8 +43,10 @@ qsizetype shownLength(const QString& text, const QFontMetrics& metrics, int widt
 
 void FormLineEdit::setWholeText(const QString& text) {
     whole_ = QString();
-    const qsizetype shown =
-        text.size() > kLong ? shownLength(text, fontMetrics(), width()) : text.size();
+    // A box with the focus takes typing at once: it holds all of its text.
+    const qsizetype shown = text.size() > kLong && !hasFocus()
+                                ? shownLength(text, fontMetrics(), width())
+                                : text.size();
     if (shown == text.size()) {
         setText(text);
     } else {

@@ -16,7 +16,7 @@ void LineEditBox::setText(const std::string& text) {
 }
 
 // By the text itself rather than QLineEdit::isModified: typing that ends where it began
-// changed nothing, and a text set on the line edit directly is not the program's.
+// changed nothing, and a text put into the line edit other than through this box did.
 bool LineEditBox::modified() const { return edit_.wholeText() != shown_; }
 
 }  // namespace platform::window
