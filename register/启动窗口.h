@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <string>
 
 #include "platform/core/edit_box.h"
@@ -49,6 +50,10 @@ struct 启动窗口 {
     platform::db::DBConnection 数据库连接1;
     platform::db::RecordSet 记录集1;
     platform::db::RecordSet 记录集2;
+
+    // The fields whose box the last show filled from a failed read: the box holds no text
+    // of the account, so a save stores nothing over them until the person types there.
+    std::bitset<12> 未读字段;
 
     // What the grid's cell-editing handlers remember between their two events.
     int editRow = -1;

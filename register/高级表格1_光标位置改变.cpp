@@ -9,7 +9,7 @@ void 高级表格1_光标位置改变(启动窗口& w) {
 
     auto field = [&w](int position) {
         std::string text;
-        w.记录集1.ReadField(position, text);
+        w.未读字段[position] = !w.记录集1.ReadField(position, text);
         return text;
     };
     auto cell = [&w, r](int column) { return w.高级表格1.GetCellData(r, column, 1); };

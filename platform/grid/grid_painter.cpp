@@ -2,8 +2,10 @@
 
 #include <qdrawutil.h>
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 
 #include "platform/grid/grid_model.h"
 
@@ -22,12 +24,46 @@ QRect toQRect(const Span& row, const Span& column) {
     return QRect(column.start, row.start, column.size, row.size);
 }
 
+bool hasRightToLeft(const QString& text) {
+    for (QChar c : text) {
+        switch (c.direction()) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
+// The part of text that shows in a cell width pixels wide. Laying out a text costs its
+// whole length on every paint, while the cell shows only its start: a start already
+// wider than the cell draws the same pixels. Not so for a right-to-left run, which a cut
+// would reorder: such a text is drawn whole.
+QString shownPart(const std::string& text, const QFontMetrics& metrics, int width) {
+    for (std::size_t bytes = 4 * static_cast<std::size_t>(std::max(width, 0)) + 64;
+         bytes < text.size(); bytes *= 4) {
+        std::size_t cut = bytes;
+        // Back to the start of a character; a stray continuation byte stands alone.
+        for (int i = 0; i < 3 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++i) --cut;
+        const QString start = QString::fromUtf8(text.data(), static_cast<qsizetype>(cut));
+        if (hasRightToLeft(start)) break;
+        if (metrics.horizontalAdvance(start) > width) return start;
+    }
+    return QString::fromStdString(text);
+}
+
 void drawText(QPainter& painter, const QRect& cell, const std::string& text) {
     if (text.empty()) return;
     // Leading spaces are part of the header texts: draw the text as given.
-    painter.drawText(cell.adjusted(kTextMargin, 0, -kTextMargin, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QString::fromStdString(text));
+    const QRect inside = cell.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    painter.drawText(inside, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     shownPart(text, painter.fontMetrics(), inside.width()));
 }
 
 void drawHeader(QPainter& painter, const QRect& cell, const QPalette& palette,

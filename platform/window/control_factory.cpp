@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 #include "platform/grid/grid_widget.h"
+#include "platform/window/form_line_edit.h"
 
 namespace platform::window {
 
@@ -30,10 +32,12 @@ QWidget* makeLabel(const ControlDesign& d, QWidget& parent) {
 }
 
 QWidget* makeEditBox(const ControlDesign& d, QWidget& parent) {
-    auto* edit = new QLineEdit(qs(d.caption), &parent);
+    auto* edit = new FormLineEdit(qs(d.caption), &parent);
     edit->setAlignment((d.flags & CentredText ? Qt::AlignHCenter : Qt::AlignLeft) |
                        Qt::AlignVCenter);
     edit->setReadOnly(d.flags & ReadOnly);
+    // No limit of its own: QLineEdit's default would cut a stored text at 32,767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     if (d.flags & ButtonFaceBase) {
         QPalette p = edit->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Button));

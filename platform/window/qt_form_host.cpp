@@ -9,6 +9,7 @@
 
 #include "platform/grid/grid_model.h"
 #include "platform/window/control_factory.h"
+#include "platform/window/form_line_edit.h"
 #include "platform/window/form_window.h"
 #include "platform/window/line_edit_box.h"
 #include "platform/window/window_centre.h"
@@ -79,7 +80,7 @@ std::string QtFormHost::addControl(const ControlDesign& d, const GridDesign& gri
     }
     if (w == nullptr) return "control '" + d.name + "' cannot be made";
     if (d.kind == ControlKind::EditBox)
-        editBoxes_[d.name] = std::make_unique<LineEditBox>(*static_cast<QLineEdit*>(w));
+        editBoxes_[d.name] = std::make_unique<LineEditBox>(*static_cast<FormLineEdit*>(w));
     controls_[d.name] = {d.kind, w};
     return {};
 }

@@ -48,6 +48,79 @@ std::vector<Row> query(const QString& file, const std::string& sql) {
     return rows;
 }
 
+namespace {
+
+sqlite3* openFile(const QString& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.toStdString().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot open " + file.toStdString());
+    }
+    return db;
+}
+
+struct Finalize {
+    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
+};
+
+// One statement on its own connection; the rows as bytes.
+std::vector<Row> bytesQuery(const QString& file, const std::string& sql) {
+    sqlite3* db = openFile(file);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        throw std::runtime_error(sql + ": " + message);
+    }
+    std::unique_ptr<sqlite3_stmt, Finalize> st(raw);
+    std::vector<Row> rows;
+    int status = SQLITE_ROW;
+    while ((status = sqlite3_step(raw)) == SQLITE_ROW) {
+        Row row;
+        for (int c = 0; c < sqlite3_column_count(raw); ++c) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(raw, c));
+            if (sqlite3_column_type(raw, c) == SQLITE_NULL)
+                row.push_back(std::nullopt);
+            else
+                row.push_back(std::string(bytes == nullptr ? "" : bytes,
+                                          static_cast<std::size_t>(sqlite3_column_bytes(raw, c))));
+        }
+        rows.push_back(std::move(row));
+    }
+    st.reset();
+    const std::string message = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    if (status != SQLITE_DONE) throw std::runtime_error(sql + ": " + message);
+    return rows;
+}
+
+std::string columnName(const QString& file, int field) {
+    return query(file, "SELECT name FROM pragma_table_info('Vornhal') WHERE cid = " +
+                           std::to_string(field))
+        .at(0)
+        .at(0)
+        .value();
+}
+
+}  // namespace
+
+FileLock::FileLock(const QString& file) : db_(openFile(file)) {
+    if (sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db_);
+        throw std::runtime_error("cannot lock " + file.toStdString());
+    }
+}
+
+FileLock::~FileLock() { release(); }
+
+void FileLock::release() {
+    if (db_ == nullptr) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
 struct Program::Folder {
     QTemporaryDir dir;
 };
@@ -119,5 +192,34 @@ void Program::clickCell(int row, int column, bool right) {
 }
 
 std::vector<Row> Program::table() { return query(file(), "SELECT * FROM Vornhal ORDER BY 编号"); }
+
+void Program::createDatabase(int accounts, const std::string& encoding) {
+    // The encoding holds when it is set before the file's first table.
+    QFile schema(KESTRUNE_SCHEMA);
+    schema.open(QIODevice::ReadOnly);
+    std::string sql = "PRAGMA encoding = '" + encoding + "';" + schema.readAll().toStdString();
+    for (int n = 1; n <= accounts; ++n) {
+        sql += "INSERT INTO Vornhal VALUES (" + std::to_string(n);
+        for (int f = 1; f <= 11; ++f)
+            sql += ",'a" + std::to_string(n) + "-f" + std::to_string(f) + "'";
+        sql += ");";
+    }
+    QFile(file()).open(QIODevice::WriteOnly);
+    query(file(), sql);
+}
+
+Row Program::storedBytes(int number) {
+    std::string sql = "SELECT ";
+    for (int f = 0; f < 12; ++f)
+        sql += (f > 0 ? ", " : "") + std::string("CAST(\"") + columnName(file(), f) + "\" AS BLOB)";
+    return bytesQuery(file(), sql + " FROM Vornhal WHERE 编号 = " + std::to_string(number)).at(0);
+}
+
+void Program::storeText(int number, int field, const std::string& bytes) {
+    // A literal: a bound blob would be cast from UTF-8 whatever the file's encoding.
+    const std::string hex = QByteArray::fromStdString(bytes).toHex().toStdString();
+    bytesQuery(file(), "UPDATE Vornhal SET \"" + columnName(file(), field) + "\" = CAST(X'" + hex +
+                           "' AS TEXT) WHERE 编号 = " + std::to_string(number));
+}
 
 }  // namespace kestrune_app_test

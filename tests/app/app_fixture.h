@@ -13,6 +13,7 @@ class QWidget;
 class QLineEdit;
 class QPushButton;
 struct 载入的启动窗口;
+struct sqlite3;
 
 namespace platform::grid {
 class GridWidget;
@@ -25,6 +26,19 @@ using Row = std::vector<std::optional<std::string>>;
 
 // Runs sql on the file through a connection of its own; the rows it gives, as texts.
 std::vector<Row> query(const QString& file, const std::string& sql);
+
+// Another program's connection holding the file under an exclusive lock while it lives.
+class FileLock {
+public:
+    explicit FileLock(const QString& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    void release();
+
+private:
+    sqlite3* db_ = nullptr;
+};
 
 // The real window on a qd.mdb in a fresh folder.
 class Program {
@@ -49,6 +63,13 @@ public:
     QPoint cellPoint(int row, int column);
     void clickCell(int row, int column, bool right = false);
     std::vector<Row> table();
+
+    // As createDatabase, in a file of that text encoding ("UTF-8", "UTF-16le", ...).
+    void createDatabase(int accounts, const std::string& encoding);
+    // Field f of the account as the bytes the file holds, in its encoding; null as none.
+    Row storedBytes(int number);
+    // Stores bytes as the text of field f, taken in the file's encoding unchecked.
+    void storeText(int number, int field, const std::string& bytes);
 
 private:
     struct Folder;

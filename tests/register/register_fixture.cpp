@@ -142,7 +142,7 @@ void RegisterTest::click(int row, int column) {
 std::string RegisterTest::box(int field) { return boxes[static_cast<std::size_t>(field)].text(); }
 
 void RegisterTest::type(int field, const std::string& text) {
-    boxes[static_cast<std::size_t>(field)].setText(text);
+    boxes[static_cast<std::size_t>(field)].type(text);
 }
 
 std::vector<Row> RegisterTest::table() {

@@ -63,8 +63,8 @@ protected:
     void click(int row, int column);
     // The text of the box of field f.
     std::string box(int field);
-    void type(int field, const std::string& text);
-    std::vector<Row> table();  // every stored account, ordered by number
+    void type(int field, const std::string& text);  // as the person types it
+    std::vector<Row> table();                       // every stored account, ordered by number
 
     std::filesystem::path dir_;
     platform::grid::GridModel grid{7, 1, 24, 60};

@@ -148,5 +148,55 @@ TEST_F(SaveTest, FailedLookupWritesNothingEvenAfterANestedSave) {
     EXPECT_EQ(table()[0][1], "nested");
 }
 
+// A reload that failed leaves the rows without records: a show then reads fields 6 to 11
+// in vain, and a save stores nothing over them but what the person typed.
+class SaveAfterAFailedReloadTest : public RegisterTest {
+protected:
+    void SetUp() override {
+        createDatabase("");
+        insertAccounts(3);
+        start();
+        Peer peer(file());
+        peer.exec("ALTER TABLE Vornhal RENAME TO Elsewhere");
+        按钮读取全部_被单击(*w);
+        peer.exec("ALTER TABLE Elsewhere RENAME TO Vornhal");
+        stored = table();
+        click(2, 1);
+    }
+    std::vector<Row> stored;
+};
+
+TEST_F(SaveAfterAFailedReloadTest, KeepsTheFieldsTheShowCouldNotRead) {
+    EXPECT_EQ(box(1), "a2-f1");
+    for (int f = 6; f <= 11; ++f) EXPECT_EQ(box(f), "") << "box " << f;
+    按钮保存_被单击(*w);
+    EXPECT_EQ(table(), stored);
+    EXPECT_EQ(errors.texts.size(), 1u);  // the failed reload's
+    EXPECT_EQ(grid.行数(), 4);
+}
+
+TEST_F(SaveAfterAFailedReloadTest, StoresWhatThePersonTyped) {
+    type(1, "renamed");
+    type(7, "13900000009");
+    type(8, "x");
+    type(8, "");  // typed, then taken back: nothing of the person's remains
+    按钮保存_被单击(*w);
+    Row expected = stored[1];
+    expected[1] = "renamed";
+    expected[7] = "13900000009";
+    EXPECT_EQ(table()[1], expected);
+}
+
+TEST_F(SaveAfterAFailedReloadTest, AShowThatReadsEveryFieldWritesEveryField) {
+    按钮读取全部_被单击(*w);
+    click(1, 1);
+    click(2, 1);
+    EXPECT_EQ(box(6), "a2-f6");
+    type(9, "");
+    按钮保存_被单击(*w);
+    EXPECT_EQ(table()[1][9], std::nullopt);
+    EXPECT_EQ(table()[1][6], "a2-f6");
+}
+
 }  // namespace
 }  // namespace kestrune_test

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <limits>
 
 #include "platform/grid/grid_model.h"
 #include "platform/grid/grid_widget.h"
@@ -157,7 +158,7 @@ private slots:
                          number ? Qt::AlignHCenter : Qt::AlignLeft);
                 QCOMPARE(edit->palette().color(QPalette::Base), number ? face : QColor(Qt::white));
                 QCOMPARE(edit->echoMode(), QLineEdit::Normal);
-                QCOMPARE(edit->maxLength(), QLineEdit().maxLength());
+                QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
             }
         }
     }
