@@ -92,7 +92,7 @@ void AppDataPathTest::cleanup() {
 
 void AppDataPathTest::startWith(int field, const std::string& bytes, const std::string& encoding) {
     program_ = std::make_unique<Program>();
-    program_->createDatabase(3, encoding);
+    program_->createEncodedDatabase(3, encoding);
     program_->storeText(2, field, bytes);
     QVERIFY(program_->start());
 }

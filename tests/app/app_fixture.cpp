@@ -133,10 +133,21 @@ Program::~Program() = default;
 
 QString Program::file() const { return folder_->dir.filePath("qd.mdb"); }
 
-void Program::createDatabase(int accounts) {
+namespace {
+
+std::string accountSchema() {
     QFile schema(KESTRUNE_SCHEMA);
     schema.open(QIODevice::ReadOnly);
-    createDatabase(accounts, schema.readAll().toStdString());
+    return schema.readAll().toStdString();
+}
+
+}  // namespace
+
+void Program::createDatabase(int accounts) { createDatabase(accounts, accountSchema()); }
+
+void Program::createEncodedDatabase(int accounts, const std::string& encoding) {
+    // The encoding holds when it is set before the file's first table.
+    createDatabase(accounts, "PRAGMA encoding = '" + encoding + "';" + accountSchema());
 }
 
 void Program::createDatabase(int accounts, const std::string& schema) {
@@ -192,21 +203,6 @@ void Program::clickCell(int row, int column, bool right) {
 }
 
 std::vector<Row> Program::table() { return query(file(), "SELECT * FROM Vornhal ORDER BY 编号"); }
-
-void Program::createDatabase(int accounts, const std::string& encoding) {
-    // The encoding holds when it is set before the file's first table.
-    QFile schema(KESTRUNE_SCHEMA);
-    schema.open(QIODevice::ReadOnly);
-    std::string sql = "PRAGMA encoding = '" + encoding + "';" + schema.readAll().toStdString();
-    for (int n = 1; n <= accounts; ++n) {
-        sql += "INSERT INTO Vornhal VALUES (" + std::to_string(n);
-        for (int f = 1; f <= 11; ++f)
-            sql += ",'a" + std::to_string(n) + "-f" + std::to_string(f) + "'";
-        sql += ");";
-    }
-    QFile(file()).open(QIODevice::WriteOnly);
-    query(file(), sql);
-}
 
 Row Program::storedBytes(int number) {
     std::string sql = "SELECT ";

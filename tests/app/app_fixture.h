@@ -65,7 +65,7 @@ public:
     std::vector<Row> table();
 
     // As createDatabase, in a file of that text encoding ("UTF-8", "UTF-16le", ...).
-    void createDatabase(int accounts, const std::string& encoding);
+    void createEncodedDatabase(int accounts, const std::string& encoding);
     // Field f of the account as the bytes the file holds, in its encoding; null as none.
     Row storedBytes(int number);
     // Stores bytes as the text of field f, taken in the file's encoding unchecked.
