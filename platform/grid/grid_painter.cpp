@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/grid/grid_model.h"
+#include "platform/grid/right_to_left.h"
 
 namespace platform::grid {
 
@@ -22,23 +23,6 @@ constexpr int kFrameWidth = 2;
 
 QRect toQRect(const Span& row, const Span& column) {
     return QRect(column.start, row.start, column.size, row.size);
-}
-
-bool hasRightToLeft(const QString& text) {
-    for (QChar c : text) {
-        switch (c.direction()) {
-            case QChar::DirR:
-            case QChar::DirAL:
-            case QChar::DirRLE:
-            case QChar::DirRLO:
-            case QChar::DirRLI:
-            case QChar::DirFSI:
-                return true;
-            default:
-                break;
-        }
-    }
-    return false;
 }
 
 // The part of text that shows in a cell width pixels wide. Laying out a text costs its

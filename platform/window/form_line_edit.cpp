@@ -2,28 +2,13 @@
 
 #include <QFontMetrics>
 
+#include "platform/grid/right_to_left.h"
+
 namespace platform::window {
 namespace {
 
 // Shorter texts go in whole: their layout costs less than a paint of the window.
 constexpr qsizetype kLong = 4096;
-
-bool hasRightToLeft(const QString& text) {
-    for (QChar c : text) {
-        switch (c.direction()) {
-            case QChar::DirR:
-            case QChar::DirAL:
-            case QChar::DirRLE:
-            case QChar::DirRLO:
-            case QChar::DirRLI:
-            case QChar::DirFSI:
-                return true;
-            default:
-                break;
-        }
-    }
-    return false;
-}
 
 // How much of text to lay out so that it overfills a box width pixels wide, drawing what
 // the whole text draws there; the whole length when no start does (a right-to-left run
@@ -33,7 +18,7 @@ qsizetype shownLength(const QString& text, const QFontMetrics& metrics, int widt
         qsizetype cut = length;
         if (text[cut - 1].isHighSurrogate()) ++cut;
         const QString start = text.left(cut);
-        if (hasRightToLeft(start)) break;
+        if (grid::hasRightToLeft(start)) break;
         if (metrics.horizontalAdvance(start) > 2 * width) return cut;
     }
     return text.size();
