@@ -2,7 +2,6 @@
 // offscreen: from the press on a cell of its row to the window painted again. Prints the
 // median and range of the runs for each field length; the first argument sets the runs.
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,12 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "accounts_file.h"
 #include "platform/core/program_directory.h"
 #include "platform/grid/grid_model.h"
 #include "platform/grid/grid_widget.h"
 #include "platform/window/qt_error_box.h"
 #include "register/载入启动窗口.h"
+#include "tests/support/accounts_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -77,10 +77,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc > 1) runs = std::max(1, std::atoi(argv[1]));
     platform::window::QtErrorBox::onShown = [](auto*) { std::abort(); };
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kestrune-benchs-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return 1;
-    const std::filesystem::path root = pattern;
+    const kestrune_test::TempFolder root;
 
     struct Case {
         const char* name;
@@ -89,15 +86,14 @@ int main(int argc, char** argv) {
     };
     for (const Case& c : {Case{"short fields", "备注", 0}, Case{"1 MB remark", "备注", 1u << 20},
                           Case{"1 MB phone number", "手机编号", 1u << 20}}) {
-        const auto folder = root / c.name;
+        const auto folder = root.path() / c.name;
         std::filesystem::create_directories(folder);
-        kestrune_bench::writeAccountsFile(KESTRUNE_SCHEMA, (folder / "qd.mdb").string(), 3);
+        kestrune_test::writeAccountsFile(folder / "qd.mdb", 3);
         if (c.bytes > 0) storeLongText((folder / "qd.mdb").string(), c.column, c.bytes);
         auto ms = timeClicks(folder.string());
         std::sort(ms.begin(), ms.end());
         std::printf("%-18s median %7.1f ms  (min %.1f, max %.1f, %d clicks)\n", c.name,
                     ms[ms.size() / 2], ms.front(), ms.back(), runs);
     }
-    std::filesystem::remove_all(root);
     return 0;
 }
