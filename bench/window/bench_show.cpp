@@ -20,24 +20,23 @@
 #include "platform/window/qt_error_box.h"
 #include "register/载入启动窗口.h"
 #include "tests/support/accounts_file.h"
+#include "tests/support/second_connection.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 int runs = 21;  // the first argument, if any
 
-void storeLongText(const std::string& file, const char* column, std::size_t bytes) {
+void storeLongText(const std::filesystem::path& file, const char* column, std::size_t bytes) {
     std::string text;
     while (text.size() < bytes) text += "账户ab😀 ";
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
+    const kestrune_test::SecondConnection db(file);
     sqlite3_stmt* st = nullptr;
     const std::string sql = std::string("UPDATE Vornhal SET ") + column + " = ? WHERE 编号 = 2";
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &st, nullptr);
     sqlite3_bind_text64(st, 1, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     const bool stored = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_finalize(st);
-    sqlite3_close(db);
     if (!stored) throw std::runtime_error("cannot store the long text");
 }
 
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
         const auto folder = root.path() / c.name;
         std::filesystem::create_directories(folder);
         kestrune_test::writeAccountsFile(folder / "qd.mdb", 3);
-        if (c.bytes > 0) storeLongText((folder / "qd.mdb").string(), c.column, c.bytes);
+        if (c.bytes > 0) storeLongText(folder / "qd.mdb", c.column, c.bytes);
         auto ms = timeClicks(folder.string());
         std::sort(ms.begin(), ms.end());
         std::printf("%-18s median %7.1f ms  (min %.1f, max %.1f, %d clicks)\n", c.name,

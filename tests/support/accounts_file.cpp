@@ -11,13 +11,9 @@
 namespace kestrune_test {
 namespace {
 
-struct CloseDb {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
 struct Finalize {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
-using Db = std::unique_ptr<sqlite3, CloseDb>;
 using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
 void check(bool ok, sqlite3* db, const std::string& what) {
@@ -57,15 +53,11 @@ void insertFilled(sqlite3* db, int count) {
 }
 
 void build(const std::string& path, int count) {
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open(path.c_str(), &raw);
-    Db db(raw);
-    check(opened == SQLITE_OK, raw, "open " + path);
-    const std::string schema = accountSchema();
-    check(sqlite3_exec(raw, schema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, raw, "schema");
-    check(sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK, raw, "begin");
-    insertFilled(raw, count);
-    check(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, raw, "commit");
+    SecondConnection db(path, SecondConnection::Open::orCreate);
+    db.exec(accountSchema());
+    db.exec("BEGIN");
+    insertFilled(db.handle(), count);
+    db.exec("COMMIT");
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ public:
     std::vector<std::string> column(const std::string& sql);
     // The first column of the first row; "<no row>" when there is none.
     std::string scalar(const std::string& sql);
+    // Borrowed, for statements of the caller's own; the connection keeps it.
+    sqlite3* handle() const { return db_; }
 
 private:
     sqlite3* db_ = nullptr;
