@@ -2,6 +2,6 @@
 
 #include "register/启动窗口.h"
 
-// The box table: the edit box that shows field f (0 to 11) of an account, and whose
-// text a save writes back into it.
+// The edit box that the box table gives field f (0 to 11): it shows the field, and a save
+// writes its text back into it.
 platform::EditBox& 字段框(启动窗口& w, int field);

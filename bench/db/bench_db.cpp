@@ -7,70 +7,19 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/core/error_box.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
+#include "tests/support/accounts_file.h"
+#include "tests/support/recording_error_box.h"
 
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE Vornhal (\"编号\" INTEGER PRIMARY KEY AUTOINCREMENT, \"用户名\" TEXT,"
-    " \"点数\" TEXT, \"购买时间1\" TEXT, \"购买时间2\" TEXT, \"购买时间3\" TEXT, \"备注\" TEXT,"
-    " \"手机编号\" TEXT, \"邮箱账号\" TEXT, \"邮箱密码\" TEXT, \"密码\" TEXT, \"支付密码\" TEXT)";
-
-void check(int status, sqlite3* db) {
-    if (status != SQLITE_OK && status != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-void fill(const std::string& path, int accounts) {
-    sqlite3* db = nullptr;
-    check(sqlite3_open(path.c_str(), &db), db);
-    check(sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr), db);
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(db, "INSERT INTO Vornhal VALUES (NULL,?,?,?,?,?,?,?,?,?,?,?)", -1,
-                             &insert, nullptr),
-          db);
-    for (int i = 1; i <= accounts; ++i) {
-        const std::string n = std::to_string(i);
-        const std::string values[11] = {
-            "buyer_" + n,
-            std::to_string(i % 5000),
-            "2009-03-05 10:20:30",
-            "2010-11-12 08:00:00",
-            "2011-01-02 23:59:59",
-            "备注 remark " + n,
-            "139" + std::string(8 - std::min<size_t>(8, n.size()), '0') + n,
-            "mail" + n + "@example.com",
-            "mailpw" + n,
-            "secret" + n,
-            "pay" + n};
-        for (int c = 0; c < 11; ++c)
-            sqlite3_bind_text(insert, c + 1, values[c].c_str(), -1, SQLITE_TRANSIENT);
-        check(sqlite3_step(insert), db);
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
-}
-
 // One file per size, built on first use and kept between runs.
 std::string accountsFile(int accounts) {
-    const std::string path = "/tmp/kestrune-bench-db-" + std::to_string(accounts) + ".mdb";
-    if (!std::filesystem::exists(path)) {
-        const std::string partial = path + ".part";
-        std::filesystem::remove(partial);
-        fill(partial, accounts);
-        std::filesystem::rename(partial, path);
-    }
+    const std::string path = "/tmp/kestrune-bench-accounts-" + std::to_string(accounts) + ".mdb";
+    if (!std::filesystem::exists(path)) kestrune_test::writeAccountsFile(path, accounts);
     return path;
 }
-
-class SilentBox : public platform::ErrorBox {
-public:
-    void show(const std::string& text) override { throw std::runtime_error(text); }
-};
 
 void BM_RecordSetListing(benchmark::State& state) {
     const int accounts = static_cast<int>(state.range(0));
@@ -79,7 +28,8 @@ void BM_RecordSetListing(benchmark::State& state) {
         state.SkipWithError("cannot open the accounts file");
         return;
     }
-    SilentBox box;
+    kestrune_test::RecordingErrorBox box;
+    box.onShow = [](const std::string& text) { throw std::runtime_error(text); };
     platform::db::RecordSet records(box);
     records.BindConnection(connection);
     std::string text;

@@ -1,7 +1,6 @@
 // The list's cost: the record set's open and reads alone, beside 刷新表格 into a grid with
 // no view and into the grid widget shown offscreen at the window's size.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <array>
@@ -12,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "accounts_file.h"
 #include "paint_watch.h"
-#include "platform/core/edit_box.h"
-#include "platform/core/error_box.h"
 #include "platform/core/program_directory.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
@@ -23,55 +19,37 @@
 #include "platform/grid/grid_widget.h"
 #include "register/启动窗口.h"
 #include "register/处理程序.h"
+#include "tests/support/accounts_file.h"
+#include "tests/support/plain_form.h"
+#include "tests/support/recording_error_box.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 // One folder for the run, one qd.mdb per size inside it, built on first use.
 class AccountFiles {
 public:
-    AccountFiles() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kestrune-benchw-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-        root_ = pattern;
-    }
-    ~AccountFiles() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
     // The folder whose qd.mdb holds count accounts.
     std::string folder(int count) {
-        const auto dir = root_ / std::to_string(count);
+        const auto dir = root_.path() / std::to_string(count);
         if (!std::filesystem::exists(dir / "qd.mdb")) {
             std::filesystem::create_directories(dir);
-            kestrune_bench::writeAccountsFile(KESTRUNE_SCHEMA, (dir / "qd.mdb").string(), count);
+            kestrune_test::writeAccountsFile(dir / "qd.mdb", count);
         }
         return dir.string();
     }
 
 private:
-    std::filesystem::path root_;
+    kestrune_test::TempFolder root_;
 };
 
 AccountFiles* files = nullptr;
-
-class RecordingBox : public platform::ErrorBox {
-public:
-    void show(const std::string& text) override { texts.push_back(text); }
-    std::vector<std::string> texts;
-};
 
 // The window's handlers on display-free edit boxes, created as the program creates them:
 // columns set, qd.mdb opened and listed once.
 struct ListWindow {
     explicit ListWindow(const std::string& folder) {
-        账户表单 form{};
-        platform::EditBox** places[] = {
-            &form.编辑框编号,   &form.编辑框用户名, &form.编辑框密码,     &form.编辑框支付密码,
-            &form.编辑框手机号, &form.编辑框点数,   &form.编辑框备注,     &form.编辑框时间1,
-            &form.编辑框时间2,  &form.编辑框时间3,  &form.编辑框邮箱账号, &form.编辑框邮箱密码};
-        for (std::size_t i = 0; i < boxes.size(); ++i) *places[i] = &boxes[i];
-        window = std::make_unique<启动窗口>(grid, form, errors);
+        window = std::make_unique<启动窗口>(grid, form.finder(), errors);
         platform::setProgramDirectory(folder);
         启动窗口_已创建(*window);
     }
@@ -84,14 +62,9 @@ struct ListWindow {
     }
 
     platform::grid::GridModel grid{7, 1, 24, 60};
-    std::array<platform::PlainEditBox, 12> boxes;
-    RecordingBox errors;
+    kestrune_test::PlainForm form;
+    kestrune_test::RecordingErrorBox errors;
     std::unique_ptr<启动窗口> window;
-};
-
-class ThrowingBox : public platform::ErrorBox {
-public:
-    void show(const std::string& text) override { throw std::runtime_error(text); }
 };
 
 void BM_RecordSetReads(benchmark::State& state) {
@@ -101,7 +74,8 @@ void BM_RecordSetReads(benchmark::State& state) {
         state.SkipWithError("cannot open qd.mdb");
         return;
     }
-    ThrowingBox box;
+    kestrune_test::RecordingErrorBox box;
+    box.onShow = [](const std::string& text) { throw std::runtime_error(text); };
     platform::db::RecordSet records(box);
     records.BindConnection(connection);
     std::array<std::string, 7> fields;

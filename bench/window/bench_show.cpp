@@ -2,7 +2,6 @@
 // offscreen: from the press on a cell of its row to the window painted again. Prints the
 // median and range of the runs for each field length; the first argument sets the runs.
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,29 +14,29 @@
 #include <string>
 #include <vector>
 
-#include "accounts_file.h"
 #include "platform/core/program_directory.h"
 #include "platform/grid/grid_model.h"
 #include "platform/grid/grid_widget.h"
 #include "platform/window/qt_error_box.h"
 #include "register/载入启动窗口.h"
+#include "tests/support/accounts_file.h"
+#include "tests/support/second_connection.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 int runs = 21;  // the first argument, if any
 
-void storeLongText(const std::string& file, const char* column, std::size_t bytes) {
+void storeLongText(const std::filesystem::path& file, const char* column, std::size_t bytes) {
     std::string text;
     while (text.size() < bytes) text += "账户ab😀 ";
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
+    const kestrune_test::SecondConnection db(file);
     sqlite3_stmt* st = nullptr;
     const std::string sql = std::string("UPDATE Vornhal SET ") + column + " = ? WHERE 编号 = 2";
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &st, nullptr);
     sqlite3_bind_text64(st, 1, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     const bool stored = sqlite3_step(st) == SQLITE_DONE;
     sqlite3_finalize(st);
-    sqlite3_close(db);
     if (!stored) throw std::runtime_error("cannot store the long text");
 }
 
@@ -77,10 +76,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc > 1) runs = std::max(1, std::atoi(argv[1]));
     platform::window::QtErrorBox::onShown = [](auto*) { std::abort(); };
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kestrune-benchs-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return 1;
-    const std::filesystem::path root = pattern;
+    const kestrune_test::TempFolder root;
 
     struct Case {
         const char* name;
@@ -89,15 +85,14 @@ int main(int argc, char** argv) {
     };
     for (const Case& c : {Case{"short fields", "备注", 0}, Case{"1 MB remark", "备注", 1u << 20},
                           Case{"1 MB phone number", "手机编号", 1u << 20}}) {
-        const auto folder = root / c.name;
+        const auto folder = root.path() / c.name;
         std::filesystem::create_directories(folder);
-        kestrune_bench::writeAccountsFile(KESTRUNE_SCHEMA, (folder / "qd.mdb").string(), 3);
-        if (c.bytes > 0) storeLongText((folder / "qd.mdb").string(), c.column, c.bytes);
+        kestrune_test::writeAccountsFile(folder / "qd.mdb", 3);
+        if (c.bytes > 0) storeLongText(folder / "qd.mdb", c.column, c.bytes);
         auto ms = timeClicks(folder.string());
         std::sort(ms.begin(), ms.end());
         std::printf("%-18s median %7.1f ms  (min %.1f, max %.1f, %d clicks)\n", c.name,
                     ms[ms.size() / 2], ms.front(), ms.back(), runs);
     }
-    std::filesystem::remove_all(root);
     return 0;
 }

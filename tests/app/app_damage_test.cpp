@@ -15,21 +15,12 @@
 using kestrune_app_test::Program;
 using kestrune_app_test::query;
 using kestrune_app_test::Row;
+using kestrune_app_test::typeInto;
 using platform::window::QtErrorBox;
 
 namespace {
 
 constexpr int kPage = 4096;
-
-// Puts text into a box as typing does; long or non-Latin-1 text comes in as an input
-// method's.
-void typeInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(box, &commit);
-}
 
 void retype(QLineEdit* box, const QString& text) {
     box->setFocus();

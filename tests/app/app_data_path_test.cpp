@@ -1,7 +1,5 @@
 // Texts on their way from the file through the grid and the real line edits and back:
 // what nobody edited is stored again byte for byte, whatever its length or bytes.
-#include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,31 +10,17 @@
 #include "platform/grid/grid_model.h"
 #include "platform/grid/grid_widget.h"
 #include "platform/window/qt_error_box.h"
+#include "register/框表.h"
 
 using kestrune_app_test::FileLock;
 using kestrune_app_test::Program;
 using kestrune_app_test::Row;
+using kestrune_app_test::typeInto;
 using platform::window::QtErrorBox;
 
 Q_DECLARE_METATYPE(std::string)
 
 namespace {
-
-// The box of each field, by field position.
-const char* const kBoxes[12] = {
-    "编辑框编号",     "编辑框用户名",   "编辑框点数", "编辑框时间1",
-    "编辑框时间2",    "编辑框时间3",    "编辑框备注", "编辑框手机号",
-    "编辑框邮箱账号", "编辑框邮箱密码", "编辑框密码", "编辑框支付密码",
-};
-
-// Puts text into a box as typing does; any text, of any length, as an input method's.
-void typeInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(box, &commit);
-}
 
 std::string repeated(const std::string& piece, std::size_t bytes) {
     std::string text;
@@ -116,7 +100,7 @@ void AppDataPathTest::longTextsShowWholeAndGoBackWhole() {
     QCOMPARE(before[field], text);
     const QString whole = QString::fromStdString(text);
 
-    QLineEdit* box = program_->box(kBoxes[field]);
+    QLineEdit* box = program_->box(框表[field].name);
     // Laying a megabyte out costs seconds under valgrind: the looks are compared on the
     // shorter texts, which take the same road.
     const bool compareLooks = whole.size() < 100000;
@@ -192,19 +176,19 @@ void AppDataPathTest::typedTextsReachTheFileWhole() {
     QVERIFY(program_->start());
     program_->clickCell(2, 1);
     const int first = field == 0 ? 1 : field, last = field == 0 ? 11 : field;
-    for (int f = first; f <= last; ++f) typeInto(program_->box(kBoxes[f]), text);
+    for (int f = first; f <= last; ++f) typeInto(program_->box(框表[f].name), text);
     save();
 
     const std::string utf8 = text.toStdString();
     const Row stored = program_->storedBytes(2);
-    for (int f = first; f <= last; ++f) QVERIFY2(stored[f] == utf8, kBoxes[f]);
+    for (int f = first; f <= last; ++f) QVERIFY2(stored[f] == utf8, 框表[f].name);
     for (int f = first; f <= std::min(last, 6); ++f)
         QVERIFY(program_->model().GetCellData(2, f, 1) == utf8);
     program_->clickCell(1, 1);
     program_->clickCell(2, 2);
     for (int f = first; f <= last; ++f) {
-        program_->box(kBoxes[f])->setFocus();
-        QCOMPARE(program_->box(kBoxes[f])->text(), text);
+        program_->box(框表[f].name)->setFocus();
+        QCOMPARE(program_->box(框表[f].name)->text(), text);
     }
 }
 
@@ -252,7 +236,7 @@ void AppDataPathTest::uneditedBoxesGiveBackTheirBytes() {
     QCOMPARE(hex(before[field]), hex(bytes));
 
     program_->clickCell(2, 3);
-    QVERIFY(!program_->box(kBoxes[field])->text().isEmpty());
+    QVERIFY(!program_->box(框表[field].name)->text().isEmpty());
     save();
     QVERIFY(program_->storedBytes(2) == before);
     // Shown again from the re-read list, and saved once more.
@@ -301,7 +285,7 @@ void AppDataPathTest::saveAfterALockedReloadKeepsTheFieldsItCouldNotRead() {
     program_->clickCell(2, 1);
     QCOMPARE(program_->box("编辑框编号")->text(), "2");
     QCOMPARE(program_->box("编辑框用户名")->text(), "a2-f1");
-    for (int f = 6; f <= 11; ++f) QCOMPARE(program_->box(kBoxes[f])->text(), QString());
+    for (int f = 6; f <= 11; ++f) QCOMPARE(program_->box(框表[f].name)->text(), QString());
     save();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(program_->storedBytes(2) == bytesBefore);

@@ -1,11 +1,10 @@
 #include "app_fixture.h"
 
-#include <sqlite3.h>
-
+#include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <stdexcept>
 
@@ -13,86 +12,31 @@
 #include "platform/grid/grid_model.h"
 #include "platform/grid/grid_widget.h"
 #include "register/载入启动窗口.h"
+#include "tests/support/accounts_file.h"
 
 namespace kestrune_app_test {
 
+using kestrune_test::accountSchema;
+using kestrune_test::insertAccounts;
+using kestrune_test::makeDatabase;
+
 std::vector<Row> query(const QString& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::vector<Row> rows;
-    if (sqlite3_open_v2(file.toStdString().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + file.toStdString());
-    }
-    sqlite3_stmt* st = nullptr;
-    const char* tail = sql.c_str();
-    while (*tail != '\0') {
-        if (sqlite3_prepare_v2(db, tail, -1, &st, &tail) != SQLITE_OK) {
-            const std::string message = sqlite3_errmsg(db);
-            sqlite3_close(db);
-            throw std::runtime_error(sql + ": " + message);
-        }
-        if (st == nullptr) break;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            Row row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                row.push_back(sqlite3_column_type(st, c) == SQLITE_NULL
-                                  ? std::nullopt
-                                  : std::optional<std::string>(
-                                        reinterpret_cast<const char*>(sqlite3_column_text(st, c))));
-            rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return rows;
+    return kestrune_test::SecondConnection(file.toStdString()).rows(sql);
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(box, &commit);
 }
 
 namespace {
 
-sqlite3* openFile(const QString& file) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.toStdString().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_close(db);
-        throw std::runtime_error("cannot open " + file.toStdString());
-    }
-    return db;
-}
-
-struct Finalize {
-    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
-};
-
 // One statement on its own connection; the rows as bytes.
 std::vector<Row> bytesQuery(const QString& file, const std::string& sql) {
-    sqlite3* db = openFile(file);
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
-        const std::string message = sqlite3_errmsg(db);
-        sqlite3_close(db);
-        throw std::runtime_error(sql + ": " + message);
-    }
-    std::unique_ptr<sqlite3_stmt, Finalize> st(raw);
-    std::vector<Row> rows;
-    int status = SQLITE_ROW;
-    while ((status = sqlite3_step(raw)) == SQLITE_ROW) {
-        Row row;
-        for (int c = 0; c < sqlite3_column_count(raw); ++c) {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(raw, c));
-            if (sqlite3_column_type(raw, c) == SQLITE_NULL)
-                row.push_back(std::nullopt);
-            else
-                row.push_back(std::string(bytes == nullptr ? "" : bytes,
-                                          static_cast<std::size_t>(sqlite3_column_bytes(raw, c))));
-        }
-        rows.push_back(std::move(row));
-    }
-    st.reset();
-    const std::string message = sqlite3_errmsg(db);
-    sqlite3_close(db);
-    if (status != SQLITE_DONE) throw std::runtime_error(sql + ": " + message);
-    return rows;
+    return kestrune_test::SecondConnection(file.toStdString()).bytes(sql);
 }
 
 std::string columnName(const QString& file, int field) {
@@ -105,43 +49,21 @@ std::string columnName(const QString& file, int field) {
 
 }  // namespace
 
-FileLock::FileLock(const QString& file) : db_(openFile(file)) {
-    if (sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        sqlite3_close(db_);
-        throw std::runtime_error("cannot lock " + file.toStdString());
-    }
+FileLock::FileLock(const QString& file)
+    : db_(std::make_unique<kestrune_test::SecondConnection>(file.toStdString())) {
+    db_->exec("BEGIN EXCLUSIVE");
 }
 
-FileLock::~FileLock() { release(); }
+FileLock::~FileLock() = default;
 
-void FileLock::release() {
-    if (db_ == nullptr) return;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-}
+// Closing the connection rolls its transaction back.
+void FileLock::release() { db_.reset(); }
 
-struct Program::Folder {
-    QTemporaryDir dir;
-};
-
-Program::Program() : folder_(std::make_unique<Folder>()) {
-    platform::setProgramDirectory(folder_->dir.path().toStdString());
-}
+Program::Program() { platform::setProgramDirectory(folder_.path().string()); }
 
 Program::~Program() = default;
 
-QString Program::file() const { return folder_->dir.filePath("qd.mdb"); }
-
-namespace {
-
-std::string accountSchema() {
-    QFile schema(KESTRUNE_SCHEMA);
-    schema.open(QIODevice::ReadOnly);
-    return schema.readAll().toStdString();
-}
-
-}  // namespace
+QString Program::file() const { return QString::fromStdString(folder_.file("qd.mdb")); }
 
 void Program::createDatabase(int accounts) { createDatabase(accounts, accountSchema()); }
 
@@ -151,15 +73,8 @@ void Program::createEncodedDatabase(int accounts, const std::string& encoding) {
 }
 
 void Program::createDatabase(int accounts, const std::string& schema) {
-    std::string sql = schema;
-    for (int n = 1; n <= accounts; ++n) {
-        sql += "INSERT INTO Vornhal VALUES (" + std::to_string(n);
-        for (int f = 1; f <= 11; ++f)
-            sql += ",'a" + std::to_string(n) + "-f" + std::to_string(f) + "'";
-        sql += ");";
-    }
-    QFile(file()).open(QIODevice::WriteOnly);  // an empty file is an empty database
-    query(file(), sql);
+    makeDatabase(file().toStdString(), schema);
+    insertAccounts(file().toStdString(), accounts);
 }
 
 QByteArray Program::fileBytes() const {

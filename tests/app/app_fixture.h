@@ -5,15 +5,16 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/support/second_connection.h"
+#include "tests/support/temp_folder.h"
 
 class QWidget;
 class QLineEdit;
 class QPushButton;
 struct 载入的启动窗口;
-struct sqlite3;
 
 namespace platform::grid {
 class GridWidget;
@@ -22,10 +23,14 @@ class GridModel;
 
 namespace kestrune_app_test {
 
-using Row = std::vector<std::optional<std::string>>;
+using kestrune_test::Row;
 
 // Runs sql on the file through a connection of its own; the rows it gives, as texts.
 std::vector<Row> query(const QString& file, const std::string& sql);
+
+// Puts text into a box as typing does: any text, of any length, non-Latin-1 too, comes in
+// as an input method's.
+void typeInto(QLineEdit* box, const QString& text);
 
 // Another program's connection holding the file under an exclusive lock while it lives.
 class FileLock {
@@ -37,7 +42,7 @@ public:
     void release();
 
 private:
-    sqlite3* db_ = nullptr;
+    std::unique_ptr<kestrune_test::SecondConnection> db_;
 };
 
 // The real window on a qd.mdb in a fresh folder.
@@ -72,8 +77,7 @@ public:
     void storeText(int number, int field, const std::string& bytes);
 
 private:
-    struct Folder;
-    std::unique_ptr<Folder> folder_;
+    kestrune_test::TempFolder folder_;
     std::unique_ptr<载入的启动窗口> loaded_;
 };
 

@@ -8,9 +8,11 @@
 #include "platform/grid/grid_model.h"
 #include "platform/grid/grid_widget.h"
 #include "platform/window/qt_error_box.h"
+#include "register/框表.h"
 
 using kestrune_app_test::Program;
 using kestrune_app_test::Row;
+using kestrune_app_test::typeInto;
 using platform::window::QtErrorBox;
 
 namespace {
@@ -18,15 +20,6 @@ namespace {
 // Dismisses a box the way the user does, once the box's own wait has begun.
 void pressOk(QMessageBox* box) {
     QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
-}
-
-// Puts text into a box as typing does; non-Latin-1 text comes in as an input method's.
-void typeInto(QLineEdit* box, const QString& text) {
-    box->setFocus();
-    box->selectAll();
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(box, &commit);
 }
 
 }  // namespace
@@ -245,11 +238,9 @@ void AppWindowTest::wholeRoadWithMouseAndKeyboard() {
 
     std::vector<Row> expected = {before[0], before[2]};
     Row added{number.toStdString()};
-    for (const char* name :
-         {"编辑框用户名", "编辑框点数", "编辑框时间1", "编辑框时间2", "编辑框时间3", "编辑框备注",
-          "编辑框手机号", "编辑框邮箱账号", "编辑框邮箱密码", "编辑框密码", "编辑框支付密码"})
+    for (int f = 1; f < 12; ++f)
         for (const auto& [box, text] : typed)
-            if (std::string(box) == name) added.push_back(text.toStdString());
+            if (std::string(box) == 框表[f].name) added.push_back(text.toStdString());
     expected.push_back(added);
     QCOMPARE(program_->table(), expected);
 }

@@ -3,9 +3,7 @@
 #include <dirent.h>
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +17,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/support/accounts_file.h"
+#include "tests/support/as_nobody.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,35 +36,27 @@ std::string readFile(const fs::path& path) {
 // A folder holding a copy of the program and a qd.mdb with one account in it, owned by
 // the user the program will run as, so that a core file could be written there.
 struct Folder {
-    fs::path dir;
+    kestrune_test::TempFolder temp;
+    fs::path dir = temp.path();
     uid_t uid = getuid();
     gid_t gid = getgid();
 
     Folder() {
-        char name[] = "/tmp/kestrune-crash-XXXXXX";
-        dir = mkdtemp(name);
         fs::copy_file(KESTRUNE_PROGRAM, dir / "kestrune");
         fs::permissions(dir / "kestrune", fs::perms(0755));
-        sqlite3* db = nullptr;
-        sqlite3_open((dir / "qd.mdb").c_str(), &db);
-        const std::string sql = readFile(KESTRUNE_SCHEMA) +
-                                "INSERT INTO Vornhal VALUES (1,'user','','','','','','','',"
-                                "'mail-secret','password-secret','pay-secret');";
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        if (rc != SQLITE_OK) throw std::runtime_error("cannot make qd.mdb");
+        kestrune_test::makeDatabase(dir / "qd.mdb",
+                                    kestrune_test::accountSchema() +
+                                        "INSERT INTO Vornhal VALUES (1,'user','','','','','','','',"
+                                        "'mail-secret','password-secret','pay-secret');");
         // As root, run as nobody: a process that is not dumpable then shows the files
         // under its /proc entry owned by root instead of by its own user.
-        const passwd* nobody = getpwnam("nobody");
-        const group* nogroup = getgrnam("nogroup");
-        if (getuid() == 0 && nobody != nullptr && nogroup != nullptr) {
-            uid = nobody->pw_uid;
-            gid = nogroup->gr_gid;
+        if (getuid() == 0 && kestrune_test::nobodyUid() >= 0 && kestrune_test::nobodyGid() >= 0) {
+            uid = static_cast<uid_t>(kestrune_test::nobodyUid());
+            gid = static_cast<gid_t>(kestrune_test::nobodyGid());
             for (const auto& p : {dir, dir / "kestrune", dir / "qd.mdb"})
                 if (chown(p.c_str(), uid, gid) != 0) throw std::runtime_error("chown");
         }
     }
-    ~Folder() { fs::remove_all(dir); }
 
     std::vector<std::string> cores() const {
         std::vector<std::string> found;

@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <string>
 
 #include "db_test_support.h"
 #include "platform/db/connection_string.h"
 #include "platform/db/db_connection.h"
 #include "platform/db/record_set.h"
+#include "tests/support/as_nobody.h"
 
 namespace {
 
+using kestrune_test::RecordingErrorBox;
+using kestrune_test::runAsNobody;
+using kestrune_test::SecondConnection;
+using kestrune_test::TempFolder;
 using platform::db::accessConnectionString;
 using platform::db::DBConnection;
 using platform::db::parseAccessConnectionString;
@@ -51,7 +54,7 @@ TEST(ConnectionStringTest, OtherProvidersAndStringsWithoutDataSourceAreRefused) 
 
 class ConnectionTest : public ::testing::Test {
 protected:
-    dbtest::TempDir dir;
+    TempFolder dir;
     std::string accounts = dir.file("qd.mdb");
     void SetUp() override { dbtest::makeAccountsFile(accounts, 2); }
 };
@@ -95,59 +98,47 @@ TEST_F(ConnectionTest, ZeroByteFileOpensButHasNoAccountTable) {
     DBConnection connection;
     ASSERT_TRUE(connection.OpenAccessFile(empty, ""));
 
-    dbtest::RecordingBox box;
+    RecordingErrorBox box;
     RecordSet records(box);
     records.BindConnection(connection);
     EXPECT_FALSE(records.Open("select * from Vornhal", 1));
-    EXPECT_EQ(box.shown, std::vector<std::string>{"no such table: Vornhal"});
-}
-
-// Runs check as an unprivileged user (root ignores file modes); its result is the exit code.
-int runUnprivileged(const std::function<int()>& check) {
-    if (geteuid() != 0) return check();
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
-        _exit(check());
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+    EXPECT_EQ(box.texts, std::vector<std::string>{"no such table: Vornhal"});
 }
 
 TEST_F(ConnectionTest, UnreadableFileFailsToOpen) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
     chmod(accounts.c_str(), 0);
-    const int result = runUnprivileged([&] {
+    const auto report = runAsNobody([&]() -> std::string {
         DBConnection connection;
-        return connection.OpenAccessFile(accounts, "") ? 1 : connection.isOpen() ? 2 : 0;
+        if (connection.OpenAccessFile(accounts, "")) return "opened";
+        return connection.isOpen() ? "open after the failure" : "closed";
     });
-    ASSERT_NE(result, 99) << "could not switch to the user nobody";
-    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(report) << "could not switch to the user nobody";
+    EXPECT_EQ(*report, "closed");
 }
 
 TEST_F(ConnectionTest, ReadOnlyFileOpensButRefusesWrites) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
     chmod(accounts.c_str(), 0444);
-    const int result = runUnprivileged([&] {
+    const auto report = runAsNobody([&]() -> std::string {
         DBConnection connection;
-        if (!connection.OpenAccessFile(accounts, "")) return 1;
-        dbtest::RecordingBox box;
+        if (!connection.OpenAccessFile(accounts, "")) return "not opened";
+        RecordingErrorBox box;
         RecordSet records(box);
         records.BindConnection(connection);
-        if (!records.Open("select * from Vornhal", 1)) return 2;
-        if (!records.WriteField(1, "changed")) return 3;
-        if (records.Update()) return 4;
+        if (!records.Open("select * from Vornhal", 1)) return "not listed";
+        if (!records.WriteField(1, "changed")) return "write refused";
+        if (records.Update()) return "update stored";
         std::string name;
         records.ReadField(1, name);
-        if (name != "user1") return 5;
-        if (records.AddNew() && records.Update()) return 6;
-        return records.RecordCount() == 2 ? 0 : 7;
+        if (name != "user1") return "the record kept " + name;
+        if (records.AddNew() && records.Update()) return "add stored";
+        return std::to_string(records.RecordCount()) + " records";
     });
-    ASSERT_NE(result, 99) << "could not switch to the user nobody";
-    EXPECT_EQ(result, 0);
+    ASSERT_TRUE(report) << "could not switch to the user nobody";
+    EXPECT_EQ(*report, "2 records");
     chmod(accounts.c_str(), 0644);
-    dbtest::RawDb raw(accounts);
+    SecondConnection raw(accounts);
     EXPECT_EQ(raw.column("select 用户名 from Vornhal order by 编号"),
               (std::vector<std::string>{"user1", "user2"}));
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+using kestrune_test::RecordingErrorBox;
+using kestrune_test::SecondConnection;
+using kestrune_test::TempFolder;
 using platform::db::DBConnection;
 using platform::db::RecordSet;
 
@@ -21,11 +24,11 @@ struct Stored {
 
 class FieldValuesTest : public ::testing::Test {
 protected:
-    dbtest::TempDir dir;
+    TempFolder dir;
     std::string path = dir.file("values.mdb");
-    dbtest::RawDb raw{path};
+    SecondConnection raw{path, SecondConnection::Open::orCreate};
     DBConnection connection;
-    dbtest::RecordingBox box;
+    RecordingErrorBox box;
     RecordSet records{box};
 
     void SetUp() override {

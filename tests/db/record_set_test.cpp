@@ -7,6 +7,7 @@
 
 namespace {
 
+using kestrune_test::SecondConnection;
 using platform::db::DBConnection;
 using platform::db::RecordSet;
 
@@ -26,7 +27,7 @@ protected:
 TEST_F(RecordSetTest, UnboundRecordSetOpensNothingAndShowsNoBox) {
     RecordSet unbound(box);
     EXPECT_FALSE(unbound.Open("select * from Vornhal", 1));
-    EXPECT_TRUE(box.shown.empty());
+    EXPECT_TRUE(box.texts.empty());
     EXPECT_EQ(unbound.RecordCount(), -1);
 }
 
@@ -61,9 +62,9 @@ TEST_F(RecordSetTest, FailedOpenShowsOneBoxAndLeavesItNotOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
         ASSERT_TRUE(records.Open("select * from Vornhal", 1));  // a result that the failure drops
-        box.shown.clear();
+        box.texts.clear();
         EXPECT_FALSE(c.target->Open(c.sql, c.kind, c.params));
-        EXPECT_EQ(box.shown, std::vector<std::string>{c.message});
+        EXPECT_EQ(box.texts, std::vector<std::string>{c.message});
         EXPECT_FALSE(c.target->isOpen());
         EXPECT_EQ(c.target->RecordCount(), -1);
         std::string text = "stale";
@@ -76,7 +77,7 @@ TEST_F(RecordSetTest, FailedOpenShowsOneBoxAndLeavesItNotOpen) {
         EXPECT_FALSE(c.target->Update());
         EXPECT_FALSE(c.target->Delete(1));
     }
-    dbtest::RawDb raw(path);
+    SecondConnection raw(path);
     EXPECT_EQ(raw.scalar("select count(*) from Vornhal"), "3");
 }
 
@@ -124,13 +125,13 @@ TEST_F(RecordSetTest, MovesOutsideTheRecordsLeaveNoneCurrent) {
     EXPECT_FALSE(records.MoveTo(-1));
     EXPECT_TRUE(records.MoveNext());  // from before the first record to the first
     EXPECT_EQ(read(0), "1");
-    dbtest::RawDb raw(path);
+    SecondConnection raw(path);
     EXPECT_EQ(raw.scalar("select count(*) from Vornhal"), "3");
 }
 
 TEST_F(RecordSetTest, SnapshotLeavesOutOtherProgramsChanges) {
     ASSERT_TRUE(records.Open("select * from Vornhal", 1));
-    dbtest::RawDb other(path);
+    SecondConnection other(path);
     other.exec(
         "INSERT INTO Vornhal (用户名) VALUES ('late'); UPDATE Vornhal SET 用户名 = 'x' WHERE 编号 "
         "= 1");
@@ -148,8 +149,8 @@ TEST_F(RecordSetTest, LookupParameterIsAValueNeverSql) {
         ASSERT_TRUE(records.Open(lookup, 1, {hostile})) << hostile;
         EXPECT_EQ(records.RecordCount(), 0) << hostile;
     }
-    EXPECT_TRUE(box.shown.empty());
-    dbtest::RawDb raw(path);
+    EXPECT_TRUE(box.texts.empty());
+    SecondConnection raw(path);
     EXPECT_EQ(raw.column("select 用户名 from Vornhal order by 编号"),
               (std::vector<std::string>{"user1", "user2", "user3"}));
 }

@@ -8,20 +8,21 @@
 
 namespace {
 
+using kestrune_test::SecondConnection;
 using platform::db::DBConnection;
 using platform::db::RecordSet;
 using Rows = std::vector<std::string>;
 
 class RecordWritesTest : public dbtest::ThreeAccountsTest {
 protected:
-    void TearDown() override { EXPECT_TRUE(box.shown.empty()); }
+    void TearDown() override { EXPECT_TRUE(box.texts.empty()); }
     std::string read(int position) {
         std::string text;
         EXPECT_TRUE(records.ReadField(position, text)) << "field " << position;
         return text;
     }
     Rows names() {
-        dbtest::RawDb raw(path);
+        SecondConnection raw(path);
         return raw.column(
             "select 编号 || ':' || ifnull(用户名, 'NULL') from Vornhal order by 编号");
     }
@@ -36,7 +37,7 @@ TEST_F(RecordWritesTest, EditIsPendingUntilUpdateStoresIt) {
     EXPECT_EQ(names(), (Rows{"1:user1", "2:user2", "3:user3"}));
     ASSERT_TRUE(records.Update());
     EXPECT_EQ(names(), (Rows{"1:user1", "2:张三", "3:user3"}));
-    dbtest::RawDb raw(path);
+    SecondConnection raw(path);
     EXPECT_EQ(raw.scalar("select quote(备注) from Vornhal where 编号 = 2"), "NULL");
     EXPECT_EQ(read(1), "张三");
     EXPECT_EQ(read(7), "13900002");  // the rest of the record as stored
@@ -75,7 +76,7 @@ TEST_F(RecordWritesTest, AddedRecordGetsItsNumberFromTheDatabase) {
 
 TEST_F(RecordWritesTest, AddWithNothingWrittenTakesTheTablesDefaults) {
     {
-        dbtest::RawDb raw(path);
+        SecondConnection raw(path);
         raw.exec(
             "CREATE TABLE d (id INTEGER PRIMARY KEY, name TEXT DEFAULT 'anon', n INTEGER DEFAULT "
             "7)");
@@ -90,7 +91,7 @@ TEST_F(RecordWritesTest, AddWithNothingWrittenTakesTheTablesDefaults) {
 
 TEST_F(RecordWritesTest, RefusedUpdateCancelsTheChanges) {
     {
-        dbtest::RawDb raw(path);
+        SecondConnection raw(path);
         raw.exec(
             "CREATE TABLE c (id INTEGER PRIMARY KEY, name TEXT NOT NULL CHECK (length(name) < 6));"
             "INSERT INTO c VALUES (1, 'one'), (2, 'two')");
@@ -107,13 +108,13 @@ TEST_F(RecordWritesTest, RefusedUpdateCancelsTheChanges) {
     EXPECT_FALSE(records.Update());
     EXPECT_EQ(records.RecordCount(), 2);
     EXPECT_EQ(read(0), "2");  // the record current before the add
-    dbtest::RawDb raw(path);
+    SecondConnection raw(path);
     EXPECT_EQ(raw.column("select name from c order by id"), (Rows{"one", "two"}));
 }
 
 TEST_F(RecordWritesTest, LockedTableFailsWithinTheBusyTimeout) {
     ASSERT_TRUE(records.Open("select * from Vornhal", 1));
-    dbtest::RawDb other(path);
+    SecondConnection other(path);
     other.exec("BEGIN IMMEDIATE; UPDATE Vornhal SET 备注 = 'theirs' WHERE 编号 = 3");
     ASSERT_TRUE(records.WriteField(1, "mine"));
     const auto start = std::chrono::steady_clock::now();
@@ -129,7 +130,7 @@ TEST_F(RecordWritesTest, LockedTableFailsWithinTheBusyTimeout) {
 
 TEST_F(RecordWritesTest, RecordDeletedByAnotherProgramCannotBeStoredOrDeleted) {
     ASSERT_TRUE(records.Open("select * from Vornhal", 1));
-    dbtest::RawDb(path).exec("DELETE FROM Vornhal WHERE 编号 = 1");
+    SecondConnection(path).exec("DELETE FROM Vornhal WHERE 编号 = 1");
     ASSERT_TRUE(records.WriteField(1, "ghost"));
     EXPECT_FALSE(records.Update());
     EXPECT_FALSE(records.Delete(1));
@@ -153,7 +154,7 @@ TEST_F(RecordWritesTest, DeleteRemovesTheCurrentRecordAtOnce) {
 
 TEST_F(RecordWritesTest, RowsWithoutTheirKeyInTheResultAreFoundByTheirValues) {
     {
-        dbtest::RawDb raw(path);
+        SecondConnection raw(path);
         raw.exec(
             "CREATE TABLE n (a TEXT COLLATE NOCASE, b INTEGER);"
             "INSERT INTO n VALUES ('abc', 1), ('ABC', 1), ('x', NULL)");
@@ -164,7 +165,7 @@ TEST_F(RecordWritesTest, RowsWithoutTheirKeyInTheResultAreFoundByTheirValues) {
     ASSERT_TRUE(records.Update());
     ASSERT_TRUE(records.MoveTo(2));
     ASSERT_TRUE(records.Delete(1));
-    dbtest::RawDb raw(path);
+    SecondConnection raw(path);
     EXPECT_EQ(raw.column("select a || ':' || b from n order by rowid"), (Rows{"abc:1", "ABC:2"}));
 
     ASSERT_TRUE(records.Open("select 用户名 from Vornhal where 编号 = ?", 1, {"2"}));
@@ -175,7 +176,7 @@ TEST_F(RecordWritesTest, RowsWithoutTheirKeyInTheResultAreFoundByTheirValues) {
 
 TEST_F(RecordWritesTest, ResultsNotFromOneTableCannotBeWritten) {
     {
-        dbtest::RawDb raw(path);
+        SecondConnection raw(path);
         raw.exec(
             "CREATE TABLE other (id INTEGER PRIMARY KEY, v TEXT); INSERT INTO other VALUES (1, "
             "'o')");

@@ -18,7 +18,7 @@ constexpr std::size_t kPage = 4096;
 
 // A real file with many accounts, as the program would have left it.
 std::string fullFile(const std::filesystem::path& file, int accounts) {
-    makeDatabase(file, realSchema());
+    makeDatabase(file);
     insertLongAccounts(file, accounts);
     const std::string bytes = fileBytes(file);
     const auto header = [&](int i) { return static_cast<unsigned char>(bytes.at(i)); };
@@ -124,8 +124,8 @@ void overwritePage(const std::filesystem::path& file, std::uint32_t page) {
 }
 
 void overwriteSequencePage(const std::filesystem::path& file) {
-    const auto root =
-        Peer(file).rows("SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_sequence'");
+    const auto root = SecondConnection(file).rows(
+        "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_sequence'");
     ASSERT_EQ(root.size(), 1u);
     overwritePage(file, static_cast<std::uint32_t>(std::stoul(*root[0][0])));
 }
@@ -140,7 +140,7 @@ void overwriteFreeListPage(const std::filesystem::path& file) {
 
 // SQLite refuses to compile an insert into a table with a counter of this shape.
 void redefineSequence(const std::filesystem::path& file) {
-    Peer(file).exec(
+    SecondConnection(file).exec(
         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE "
         "sqlite_sequence(name, seq, extra)' WHERE name = 'sqlite_sequence'");
 }
@@ -160,9 +160,9 @@ protected:
 };
 
 TEST_P(WriteDamageTest, NoChangeReachesTheFileOnceOneHasMetTheDamage) {
-    makeDatabase(file(), realSchema());
+    makeDatabase(file());
     insertLongAccounts(file(), 400);
-    Peer(file()).exec("DELETE FROM Vornhal WHERE 编号 BETWEEN 100 AND 250");
+    SecondConnection(file()).exec("DELETE FROM Vornhal WHERE 编号 BETWEEN 100 AND 250");
     GetParam().damage(file());
     const auto before = fileBytes(file());
     const auto names = entries(dir_);

@@ -1,12 +1,10 @@
 #include "fault_files.h"
 
-#include <sqlite3.h>
-
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "tests/register/register_fixture.h"
+#include "tests/support/second_connection.h"
 
 namespace kestrune_test {
 
@@ -29,23 +27,13 @@ std::set<std::string> entries(const std::filesystem::path& dir) {
     return names;
 }
 
-std::string realSchema() { return fileBytes(KESTRUNE_SCHEMA); }
-
-void makeDatabase(const std::filesystem::path& file, const std::string& schema) {
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    const int rc = sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    if (rc != SQLITE_OK) throw std::runtime_error("schema: " + schema);
-}
-
 std::string integrity(const std::filesystem::path& file) {
-    const auto rows = Peer(file).rows("PRAGMA integrity_check");
+    const auto rows = SecondConnection(file).rows("PRAGMA integrity_check");
     return rows.empty() || !rows[0][0] ? "<no answer>" : *rows[0][0];
 }
 
 void insertLongAccounts(const std::filesystem::path& file, int count) {
-    Peer peer(file);
+    SecondConnection peer(file);
     peer.exec("BEGIN");
     for (int n = 1; n <= count; ++n) {
         std::string sql = "INSERT INTO Vornhal VALUES (" + std::to_string(n);

@@ -17,11 +17,6 @@ std::set<std::string> entries(const std::filesystem::path& dir);
 // "ok" for a whole file, else SQLite's first complaint.
 std::string integrity(const std::filesystem::path& file);
 
-// The table's real definition.
-std::string realSchema();
-// Creates file and runs schema in it.
-void makeDatabase(const std::filesystem::path& file, const std::string& schema);
-
 // Fills every field of accounts 1..count with padding, so the table spans many pages.
 void insertLongAccounts(const std::filesystem::path& file, int count);
 

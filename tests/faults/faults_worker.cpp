@@ -4,17 +4,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <random>
 #include <string>
 
-#include "platform/core/edit_box.h"
-#include "platform/core/error_box.h"
 #include "platform/core/program_directory.h"
 #include "platform/grid/grid_model.h"
 #include "register/处理程序.h"
 #include "register/字段框.h"
+#include "tests/support/plain_form.h"
+#include "tests/support/recording_error_box.h"
 
 namespace {
 
@@ -24,11 +23,6 @@ void log(const std::string& line) {
     const std::string text = line + "\n";
     [[maybe_unused]] const auto written = write(logFile, text.data(), text.size());
 }
-
-class LoggingErrorBox : public platform::ErrorBox {
-public:
-    void show(const std::string& text) override { log("box " + text); }
-};
 
 // A left click on another cell of the row than the cursor's, so that the cursor event
 // comes and the boxes show that row's account.
@@ -54,11 +48,10 @@ int main(int argc, char** argv) {
 
     platform::grid::GridModel grid(7, 1, 24, 60);
     grid.SetViewportSize(696, 232);
-    std::array<platform::PlainEditBox, 12> boxes;
-    LoggingErrorBox errors;
-    账户表单 form{&boxes[0], &boxes[1], &boxes[2], &boxes[3], &boxes[4],  &boxes[5],
-                  &boxes[6], &boxes[7], &boxes[8], &boxes[9], &boxes[10], &boxes[11]};
-    启动窗口 w(grid, form, errors);
+    kestrune_test::PlainForm form;
+    kestrune_test::RecordingErrorBox errors;
+    errors.onShow = [](const std::string& text) { log("box " + text); };
+    启动窗口 w(grid, form.finder(), errors);
     const auto cursor = grid.onCursorChanged([&w] { 高级表格1_光标位置改变(w); });
     启动窗口_已创建(w);
 

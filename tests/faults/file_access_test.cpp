@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "as_nobody.h"
 #include "fault_files.h"
 #include "register/处理程序.h"
 #include "tests/register/register_fixture.h"
+#include "tests/support/as_nobody.h"
 
 namespace kestrune_test {
 namespace {
@@ -91,8 +91,8 @@ TEST_F(FileAccessTest, FileRemovedWhileRunning) {
 TEST_F(FileAccessTest, FileReplacedWhileRunning) {
     start();
     const auto other = dir_ / "other.mdb";
-    makeDatabase(other, realSchema());
-    Peer(other).exec("INSERT INTO Vornhal (用户名) VALUES ('other')");
+    makeDatabase(other);
+    SecondConnection(other).exec("INSERT INTO Vornhal (用户名) VALUES ('other')");
     std::filesystem::rename(other, file());
     const auto bytes = fileBytes(file());
 

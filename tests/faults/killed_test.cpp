@@ -26,7 +26,7 @@ constexpr const char* kHalf = "<half-written>";
 
 Tags storedTags(const std::filesystem::path& file) {
     Tags tags;
-    for (const auto& row : Peer(file).rows("SELECT * FROM Vornhal")) {
+    for (const auto& row : SecondConnection(file).rows("SELECT * FROM Vornhal")) {
         std::string tag = row[1] ? row[1]->substr(0, row[1]->find(':')) : kFresh;
         for (int f = 2; f <= 11; ++f)
             if (row[f] != row[1]) tag = kHalf;
@@ -108,7 +108,7 @@ using KilledTest = RegisterTest;
 TEST_F(KilledTest, EveryChangeIsWholeOrAbsentAfterSigkill) {
     createDatabase("");
     {
-        Peer peer(file());
+        SecondConnection peer(file());
         for (int n = 1; n <= 20; ++n) {
             std::string sql = "INSERT INTO Vornhal VALUES (" + std::to_string(n);
             for (int f = 1; f <= 11; ++f) sql += ",'init" + std::to_string(n) + ":'";

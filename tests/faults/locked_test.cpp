@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(LockedTest, LockedAtStartTheConnectionStaysClosed) {
-    Peer peer(file());
+    SecondConnection peer(file());
     peer.exec("BEGIN EXCLUSIVE");
     const double took = timed([&] { start(); });
     EXPECT_GE(took, kWait - kSlack);
@@ -53,7 +53,7 @@ TEST_F(LockedTest, LockedAtStartTheConnectionStaysClosed) {
 
 TEST_F(LockedTest, ListingWaitsThenKeepsTheRowsItHad) {
     start();
-    Peer peer(file());
+    SecondConnection peer(file());
     peer.exec("BEGIN EXCLUSIVE");
     peer.exec("UPDATE Vornhal SET 用户名 = 'half' WHERE 编号 = 1");
     const double took = timed([&] { 按钮读取全部_被单击(*w); });
@@ -88,7 +88,7 @@ TEST_P(LockedChangeTest, WaitsThenStoresNothingAndRereadsTheList) {
     start();
     click(2, 1);
     for (int f = 1; f <= 11; ++f) type(f, "mine");
-    Peer peer(file());
+    SecondConnection peer(file());
     peer.exec(lock.sql);
     grid.SetCellData(2, 1, 1, "stale");
 
@@ -126,7 +126,7 @@ TEST_F(LockedTest, ALockReleasedWithinTheWaitLetsTheSaveThrough) {
 
     std::promise<void> locked;
     std::thread other([&] {
-        Peer peer(file());
+        SecondConnection peer(file());
         peer.exec("BEGIN EXCLUSIVE");
         locked.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -3,6 +3,9 @@
 // cannot number stores nothing.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fault_files.h"
 #include "register/处理程序.h"
 #include "tests/register/register_fixture.h"
@@ -10,33 +13,38 @@
 namespace kestrune_test {
 namespace {
 
-const char* const kColumns[] = {"编号 INTEGER PRIMARY KEY AUTOINCREMENT",
-                                "用户名 TEXT",
-                                "点数 TEXT",
-                                "购买时间1 TEXT",
-                                "购买时间2 TEXT",
-                                "购买时间3 TEXT",
-                                "备注 TEXT",
-                                "手机编号 TEXT",
-                                "邮箱账号 TEXT",
-                                "邮箱密码 TEXT",
-                                "密码 TEXT",
-                                "支付密码 TEXT"};
+// Each column of the real table as its definition would declare it.
+const std::vector<std::string>& realColumns() {
+    static const std::vector<std::string> columns = [] {
+        SecondConnection db(":memory:", SecondConnection::Open::orCreate);
+        db.exec(accountSchema());
+        const bool counted =
+            db.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'") == "1";
+        std::vector<std::string> all;
+        for (const Row& c : db.rows("SELECT name, type, pk FROM pragma_table_info('Vornhal')")) {
+            std::string column = *c[0] + " " + *c[1];
+            if (*c[2] != "0") column += counted ? " PRIMARY KEY AUTOINCREMENT" : " PRIMARY KEY";
+            all.push_back(column);
+        }
+        return all;
+    }();
+    return columns;
+}
 
 // The first count columns of the real table, then extra.
 std::string tableOf(int count, const std::string& extra = "") {
     std::string sql = "CREATE TABLE Vornhal (";
-    for (int c = 0; c < count; ++c) sql += std::string(c > 0 ? ", " : "") + kColumns[c];
+    for (int c = 0; c < count; ++c) sql += std::string(c > 0 ? ", " : "") + realColumns()[c];
     return sql + extra + ")";
 }
 
 std::string value(int number, int field) {
-    return "a" + std::to_string(number) + "-f" + std::to_string(field);
+    return *account(number, "a" + std::to_string(number))[static_cast<std::size_t>(field)];
 }
 
 // Accounts 1 and 2 with their first count fields.
 void insertTwo(const std::filesystem::path& file, int count) {
-    Peer peer(file);
+    SecondConnection peer(file);
     for (int n = 1; n <= 2; ++n) {
         std::string sql = "INSERT INTO Vornhal VALUES (" + std::to_string(n);
         for (int f = 1; f < count; ++f) sql += ",'" + value(n, f) + "'";
@@ -84,7 +92,7 @@ TEST_F(WideTableTest, ColumnsAfterTheTwelfthAreNeverReadNorWritten) {
     makeDatabase(file(), tableOf(12,
                                  ", 附加1 TEXT DEFAULT 'fresh', 附加2 BLOB, 附加3 INTEGER NOT NULL "
                                  "DEFAULT 7"));
-    Peer(file()).exec(
+    SecondConnection(file()).exec(
         "INSERT INTO Vornhal VALUES (1,'u','p','t1','t2','t3','r','m','e','ep','pw','pp',"
         "'kept',x'00ff00',42)");
     start();
@@ -94,7 +102,7 @@ TEST_F(WideTableTest, ColumnsAfterTheTwelfthAreNeverReadNorWritten) {
     按钮保存_被单击(*w);
     按钮添加_被单击(*w);
 
-    const auto rows = Peer(file()).rows(
+    const auto rows = SecondConnection(file()).rows(
         "SELECT 用户名, 支付密码, 附加1, hex(附加2), typeof(附加2), 附加3 FROM Vornhal ORDER BY "
         "编号");
     ASSERT_EQ(rows.size(), 2u);
@@ -110,7 +118,8 @@ class UnnumberedTableTest : public RegisterTest,
 
 TEST_P(UnnumberedTableTest, AnAddStoresNothingAndTheNumberedAccountsStillWork) {
     std::string schema = tableOf(12);
-    schema.replace(schema.find(kColumns[0]), std::string(kColumns[0]).size(), GetParam());
+    const std::string& key = realColumns()[0];
+    schema.replace(schema.find(key), key.size(), GetParam());
     makeDatabase(file(), schema);
     insertTwo(file(), 12);
     start();

@@ -38,7 +38,7 @@ TEST_P(TextsTest, EveryBoxGetsBackWhatWasTyped) {
     EXPECT_EQ(box(0), "2");
     for (int f = 1; f <= 11; ++f) EXPECT_TRUE(box(f) == text) << "box " << f;
 
-    const auto stored = Peer(file()).rows(
+    const auto stored = SecondConnection(file()).rows(
         "SELECT typeof(用户名), typeof(点数), typeof(购买时间1), typeof(支付密码) FROM Vornhal "
         "WHERE 编号 = 2");
     EXPECT_EQ(stored[0], (Row{"text", "text", "text", "text"}));

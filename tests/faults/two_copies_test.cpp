@@ -3,8 +3,7 @@
 // is re-created or deleted twice.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <memory>
+#include <string>
 
 #include "fault_files.h"
 #include "register/处理程序.h"
@@ -14,39 +13,16 @@
 namespace kestrune_test {
 namespace {
 
-// The second copy: its own grid, boxes, error box and database objects.
-struct SecondCopy {
-    SecondCopy() {
-        账户表单 form{&boxes[0], &boxes[1], &boxes[2], &boxes[3], &boxes[4],  &boxes[5],
-                      &boxes[6], &boxes[7], &boxes[8], &boxes[9], &boxes[10], &boxes[11]};
-        w = std::make_unique<启动窗口>(grid, form, errors);
-        grid.SetViewportSize(696, 232);
-        cursor = grid.onCursorChanged([this] { 高级表格1_光标位置改变(*w); });
-    }
-    void click(int row, int column) {
-        const auto cell = grid.CellRect(row, column);
-        ASSERT_TRUE(cell.has_value());
-        const int x = cell->x + cell->width / 2, y = cell->y + cell->height / 2;
-        grid.MousePress(x, y, platform::grid::MouseButton::Left);
-        grid.MouseRelease(x, y, platform::grid::MouseButton::Left);
-    }
-    void typeAll(const std::string& text) {
-        for (int f = 1; f <= 11; ++f) 字段框(*w, f).setText(text);
-    }
-
-    platform::grid::GridModel grid{7, 1, 24, 60};
-    std::array<platform::PlainEditBox, 12> boxes;
-    RecordingErrorBox errors;
-    std::unique_ptr<启动窗口> w;
-    platform::grid::Listeners::Subscription cursor;
-};
+void typeAll(PlainWindow& copy, const std::string& text) {
+    for (int f = 1; f <= 11; ++f) 字段框(*copy.w, f).setText(text);
+}
 
 using TwoCopiesTest = RegisterTest;
 
 TEST_F(TwoCopiesTest, EachKeepsItsListingAndTheLastSaveWins) {
     createDatabase("");
     insertAccounts(3);
-    SecondCopy b;
+    PlainWindow b;  // the second copy: its own grid, boxes, error box and database objects
     start();
     启动窗口_已创建(*b.w);
 
@@ -56,9 +32,9 @@ TEST_F(TwoCopiesTest, EachKeepsItsListingAndTheLastSaveWins) {
     EXPECT_EQ(grid.GetCellData(2, 1, 1), "A");
     EXPECT_EQ(b.grid.GetCellData(2, 1, 1), "a2-f1");  // b has not re-read
     b.click(2, 1);
-    EXPECT_EQ(b.boxes[6].text(), "a2-f6");  // from b's own listing
+    EXPECT_EQ(字段框(*b.w, 6).text(), "a2-f6");  // from b's own listing
 
-    b.typeAll("B");
+    typeAll(b, "B");
     按钮保存_被单击(*b.w);
     EXPECT_EQ(table()[1][1], "B");
     EXPECT_EQ(table()[1][11], "B");
@@ -70,7 +46,7 @@ TEST_F(TwoCopiesTest, EachKeepsItsListingAndTheLastSaveWins) {
     click(3, 1);
     按钮删除_被单击(*w);
     b.click(3, 1);
-    b.typeAll("again");
+    typeAll(b, "again");
     按钮保存_被单击(*b.w);
     EXPECT_EQ(table().size(), 2u);
     EXPECT_EQ(b.grid.行数(), 3);

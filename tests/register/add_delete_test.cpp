@@ -64,7 +64,7 @@ TEST_F(DeleteTest, WithoutACursorOnADataRowNothingHappens) {
     按钮删除_被单击(*w);  // right after start
     click(1, 1);
     按钮清除_被单击(*w);
-    Peer(file()).exec("INSERT INTO Vornhal (用户名) VALUES ('unseen')");
+    SecondConnection(file()).exec("INSERT INTO Vornhal (用户名) VALUES ('unseen')");
     按钮删除_被单击(*w);  // after clearing
     EXPECT_EQ(table().size(), 3u);
     EXPECT_EQ(grid.行数(), 1);  // not read again
@@ -121,7 +121,7 @@ TEST_F(DeleteTest, DeletesTheListedRecordEvenAfterAnotherProgramChangedTheTable)
     insertAccounts(3);
     start();
     click(2, 1);
-    Peer(file()).exec("DELETE FROM Vornhal WHERE 编号 = 1");
+    SecondConnection(file()).exec("DELETE FROM Vornhal WHERE 编号 = 1");
     按钮删除_被单击(*w);
     const auto stored = table();
     ASSERT_EQ(stored.size(), 1u);

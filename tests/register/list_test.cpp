@@ -62,7 +62,8 @@ TEST_F(ListTest, EmptyTableListsTheHeaderRowAlone) {
 
 TEST_F(ListTest, NullAndEmptyTextBothShowAsEmptyCells) {
     createDatabase("");
-    Peer(file()).exec("INSERT INTO Vornhal (用户名, 点数, 备注) VALUES (NULL, '', '0')");
+    SecondConnection(file()).exec(
+        "INSERT INTO Vornhal (用户名, 点数, 备注) VALUES (NULL, '', '0')");
     start();
     ASSERT_EQ(grid.行数(), 2);
     EXPECT_EQ(gridRows()[0], (std::vector<std::string>{"1", "", "", "", "", "", "0"}));
@@ -83,7 +84,7 @@ TEST_P(ReloadTest, GridFollowsTheTableAndKeepsTheBoxes) {
     click(3, 2);
     const std::string shown = box(1);
 
-    Peer peer(file());
+    SecondConnection peer(file());
     peer.exec("DELETE FROM Vornhal");
     for (int n = 1; n <= GetParam().accountsAfter; ++n)
         peer.exec("INSERT INTO Vornhal (用户名) VALUES ('new" + std::to_string(n) + "')");
@@ -105,7 +106,7 @@ TEST_F(ListTest, FailedReloadKeepsTheRowsWithoutRecords) {
     insertAccounts(3);
     start();
     const Cells before = gridRows();
-    Peer(file()).exec("ALTER TABLE Vornhal RENAME TO Elsewhere");
+    SecondConnection(file()).exec("ALTER TABLE Vornhal RENAME TO Elsewhere");
 
     按钮读取全部_被单击(*w);
     ASSERT_EQ(errors.texts.size(), 1u);
@@ -122,7 +123,7 @@ TEST_F(ListTest, ReloadNestedInAFailedOnesBoxKeepsWhatItListed) {
     createDatabase("");
     insertAccounts(3);
     start();
-    Peer peer(file());
+    SecondConnection peer(file());
     peer.exec("ALTER TABLE Vornhal RENAME TO Elsewhere");
     errors.during = [&] {
         peer.exec("ALTER TABLE Elsewhere RENAME TO Vornhal");

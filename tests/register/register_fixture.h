@@ -2,55 +2,41 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/core/edit_box.h"
-#include "platform/core/error_box.h"
 #include "platform/grid/grid_model.h"
 #include "register/启动窗口.h"
-
-struct sqlite3;
+#include "tests/support/accounts_file.h"
+#include "tests/support/plain_form.h"
+#include "tests/support/recording_error_box.h"
+#include "tests/support/second_connection.h"
+#include "tests/support/temp_folder.h"
 
 namespace kestrune_test {
 
-using Row = std::vector<std::optional<std::string>>;
+// The program's handlers on a display-free grid and edit boxes: the window as the
+// handlers reach it, with the grid's cursor event bound.
+struct PlainWindow {
+    PlainWindow();
+    // Puts the cursor on a data cell the way a left click does, raising its event.
+    void click(int row, int column);
 
-// A second connection to a database file, as another program would hold it.
-class Peer {
-public:
-    explicit Peer(const std::filesystem::path& file);
-    ~Peer();
-    void exec(const std::string& sql);
-    // Every row of the query, each column as text or null.
-    std::vector<Row> rows(const std::string& sql);
-
-private:
-    sqlite3* db_ = nullptr;
+    platform::grid::GridModel grid{7, 1, 24, 60};
+    PlainForm form;
+    RecordingErrorBox errors;
+    std::unique_ptr<启动窗口> w;
+    platform::grid::Listeners::Subscription cursor;
 };
-
-// Records every error box; during, when set, runs while a box is up.
-class RecordingErrorBox : public platform::ErrorBox {
-public:
-    void show(const std::string& text) override;
-    std::vector<std::string> texts;
-    std::function<void()> during;
-};
-
-// An account with its twelve fields; fields 1 to 11 as inserted.
-Row account(int number, const std::string& tag);
 
 // A fresh folder with qd.mdb made from the table's definition, the program's handlers
 // on a display-free grid and edit boxes, and the program directory pointing there.
-class RegisterTest : public ::testing::Test {
+class RegisterTest : public ::testing::Test, protected PlainWindow {
 protected:
     RegisterTest();
-    ~RegisterTest() override;
+    ~RegisterTest() override { w.reset(); }  // the window's connection goes before the file
 
     std::filesystem::path file() const { return dir_ / "qd.mdb"; }
     void createDatabase(const std::string& schema);  // empty: the real definition
@@ -59,19 +45,13 @@ protected:
 
     // The grid's data rows as texts, columns 0 to 6.
     std::vector<std::vector<std::string>> gridRows() const;
-    // Puts the cursor on a data cell the way a left click does, raising its event.
-    void click(int row, int column);
     // The text of the box of field f.
     std::string box(int field);
     void type(int field, const std::string& text);  // as the person types it
     std::vector<Row> table();                       // every stored account, ordered by number
 
-    std::filesystem::path dir_;
-    platform::grid::GridModel grid{7, 1, 24, 60};
-    std::array<platform::PlainEditBox, 12> boxes;
-    RecordingErrorBox errors;
-    std::unique_ptr<启动窗口> w;
-    platform::grid::Listeners::Subscription cursor_;
+    TempFolder folder_;
+    const std::filesystem::path dir_ = folder_.path();
 };
 
 }  // namespace kestrune_test

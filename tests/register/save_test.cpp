@@ -29,7 +29,8 @@ TEST_F(SaveTest, EditedAccountIsStoredAndListedAgain) {
 
 TEST_F(SaveTest, UneditedSaveTurnsEmptyTextsIntoNull) {
     createDatabase("");
-    Peer(file()).exec("INSERT INTO Vornhal (用户名, 点数, 备注) VALUES ('u', NULL, '')");
+    SecondConnection(file()).exec(
+        "INSERT INTO Vornhal (用户名, 点数, 备注) VALUES ('u', NULL, '')");
     start();
     click(1, 1);
     按钮保存_被单击(*w);
@@ -64,7 +65,7 @@ TEST_P(SaveWritesNothingTest, NoRecordOfThatNumber) {
     start();
     for (int f = 1; f <= 11; ++f) type(f, "typed");
     type(0, GetParam().number);
-    Peer(file()).exec("INSERT INTO Vornhal (用户名) VALUES ('by another program')");
+    SecondConnection(file()).exec("INSERT INTO Vornhal (用户名) VALUES ('by another program')");
     const auto before = table();
 
     按钮保存_被单击(*w);
@@ -86,7 +87,7 @@ TEST_F(SaveTest, SaveOfAnAccountDeletedSinceItWasShownRecreatesNothing) {
     insertAccounts(2);
     start();
     click(2, 1);
-    Peer(file()).exec("DELETE FROM Vornhal WHERE 编号 = 2");
+    SecondConnection(file()).exec("DELETE FROM Vornhal WHERE 编号 = 2");
     按钮保存_被单击(*w);
     EXPECT_EQ(table().size(), 1u);
     EXPECT_EQ(grid.行数(), 2);
@@ -118,7 +119,7 @@ TEST_F(SaveTest, RefusedTextLeavesItsFieldAndStoresTheRest) {
         "CREATE TABLE Vornhal (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 用户名 TEXT, 点数 INTEGER,"
         " 购买时间1 TEXT, 购买时间2 TEXT, 购买时间3 TEXT, 备注 TEXT, 手机编号 TEXT,"
         " 邮箱账号 TEXT, 邮箱密码 TEXT, 密码 TEXT, 支付密码 TEXT)");
-    Peer(file()).exec("INSERT INTO Vornhal (用户名, 点数) VALUES ('u', 7)");
+    SecondConnection(file()).exec("INSERT INTO Vornhal (用户名, 点数) VALUES ('u', 7)");
     start();
     click(1, 1);
     type(1, "renamed");
@@ -136,7 +137,7 @@ TEST_F(SaveTest, FailedLookupWritesNothingEvenAfterANestedSave) {
     insertAccounts(2);
     start();
     click(1, 1);
-    Peer peer(file());
+    SecondConnection peer(file());
     peer.exec("ALTER TABLE Vornhal RENAME TO Elsewhere");
     errors.during = [&] {
         peer.exec("ALTER TABLE Elsewhere RENAME TO Vornhal");
@@ -156,7 +157,7 @@ protected:
         createDatabase("");
         insertAccounts(3);
         start();
-        Peer peer(file());
+        SecondConnection peer(file());
         peer.exec("ALTER TABLE Vornhal RENAME TO Elsewhere");
         按钮读取全部_被单击(*w);
         peer.exec("ALTER TABLE Elsewhere RENAME TO Vornhal");

@@ -1,3 +1,7 @@
+#include <set>
+#include <stdexcept>
+#include <string_view>
+
 #include "register/处理程序.h"
 #include "register/字段框.h"
 #include "register_fixture.h"
@@ -7,8 +11,27 @@ namespace {
 
 using ShowTest = RegisterTest;
 
-TEST_F(ShowTest, BoxTableMapsEveryFieldToItsOwnBox) {
-    for (int f = 0; f < 12; ++f) EXPECT_EQ(&字段框(*w, f), &boxes[f]) << f;
+TEST_F(ShowTest, EveryFieldHasItsOwnBoxTakenByItsName) {
+    std::set<const platform::EditBox*> seen;
+    for (const 框表项& entry : 框表) {
+        EXPECT_EQ(&字段框(*w, entry.field), form.find(entry.name)) << entry.name;
+        seen.insert(&字段框(*w, entry.field));
+    }
+    EXPECT_EQ(seen.size(), 框表.size());
+}
+
+TEST_F(ShowTest, AMissingBoxStopsTheWindowAndIsNamed) {
+    for (const 框表项& missing : 框表) {
+        const auto lacking = [&](std::string_view name) -> platform::EditBox* {
+            return name == missing.name ? nullptr : form.find(name);
+        };
+        try {
+            启动窗口 other(grid, lacking, errors);
+            ADD_FAILURE() << "made without " << missing.name;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), std::string("no edit box ") + missing.name);
+        }
+    }
 }
 
 TEST_F(ShowTest, ChoosingARowShowsItsWholeAccount) {
@@ -26,7 +49,8 @@ TEST_F(ShowTest, FieldsZeroToFiveComeFromTheRowAndTheRestFromTheRecord) {
     insertAccounts(2);
     start();
     // Another program changes the account; the grid still shows the listing.
-    Peer(file()).exec("UPDATE Vornhal SET 用户名 = 'changed', 备注 = 'changed' WHERE 编号 = 1");
+    SecondConnection(file()).exec(
+        "UPDATE Vornhal SET 用户名 = 'changed', 备注 = 'changed' WHERE 编号 = 1");
     grid.SetCellData(1, 2, 1, "cell points");
     click(1, 1);
     EXPECT_EQ(box(1), "a1-f1");
@@ -36,9 +60,9 @@ TEST_F(ShowTest, FieldsZeroToFiveComeFromTheRowAndTheRestFromTheRecord) {
 
 TEST_F(ShowTest, NullFieldsEmptyTheirBoxes) {
     createDatabase("");
-    Peer(file()).exec("INSERT INTO Vornhal (用户名) VALUES ('only')");
+    SecondConnection(file()).exec("INSERT INTO Vornhal (用户名) VALUES ('only')");
     start();
-    for (auto& b : boxes) b.setText("typed");
+    for (int f = 0; f < 12; ++f) 字段框(*w, f).setText("typed");
     click(1, 1);
     EXPECT_EQ(box(0), "1");
     EXPECT_EQ(box(1), "only");

@@ -1,36 +1,23 @@
-#include "accounts_file.h"
+#include "tests/support/accounts_file.h"
 
 #include <sqlite3.h>
 
 #include <array>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
 
-namespace kestrune_bench {
+namespace kestrune_test {
 namespace {
 
-struct CloseDb {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
 struct Finalize {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
-using Db = std::unique_ptr<sqlite3, CloseDb>;
 using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
 void check(bool ok, sqlite3* db, const std::string& what) {
     if (!ok) throw std::runtime_error(what + ": " + sqlite3_errmsg(db));
-}
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
 }
 
 // Texts of the lengths the register holds, CJK included, so the grid lays out real glyphs.
@@ -49,7 +36,7 @@ std::array<std::string, 11> fieldsOf(int number) {
             "pay" + n};
 }
 
-void insertAccounts(sqlite3* db, int count) {
+void insertFilled(sqlite3* db, int count) {
     sqlite3_stmt* raw = nullptr;
     check(sqlite3_prepare_v2(db, "INSERT INTO Vornhal VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", -1, &raw,
                              nullptr) == SQLITE_OK,
@@ -65,25 +52,50 @@ void insertAccounts(sqlite3* db, int count) {
     }
 }
 
-void build(const std::string& schema, const std::string& path, int count) {
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open(path.c_str(), &raw);
-    Db db(raw);
-    check(opened == SQLITE_OK, raw, "open " + path);
-    check(sqlite3_exec(raw, schema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK, raw, "schema");
-    check(sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK, raw, "begin");
-    insertAccounts(raw, count);
-    check(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK, raw, "commit");
+void build(const std::string& path, int count) {
+    SecondConnection db(path, SecondConnection::Open::orCreate);
+    db.exec(accountSchema());
+    db.exec("BEGIN");
+    insertFilled(db.handle(), count);
+    db.exec("COMMIT");
 }
 
 }  // namespace
 
-void writeAccountsFile(const std::string& schemaPath, const std::string& target, int count) {
-    const std::string schema = readText(schemaPath);
-    const std::string partial = target + ".partial";
+std::string accountSchema() {
+    std::ifstream in(KESTRUNE_SCHEMA, std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("cannot read ") + KESTRUNE_SCHEMA);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void makeDatabase(const std::filesystem::path& file, const std::string& schema) {
+    SecondConnection(file, SecondConnection::Open::orCreate).exec(schema);
+}
+
+Row account(int number, const std::string& tag) {
+    Row row{std::to_string(number)};
+    for (int f = 1; f <= 11; ++f) row.push_back(tag + "-f" + std::to_string(f));
+    return row;
+}
+
+void insertAccounts(const std::filesystem::path& file, int count) {
+    std::string sql = "BEGIN;";
+    for (int n = 1; n <= count; ++n) {
+        const Row row = account(n, "a" + std::to_string(n));
+        sql += "INSERT INTO Vornhal VALUES (" + *row[0];
+        for (std::size_t f = 1; f < row.size(); ++f) sql += ",'" + *row[f] + "'";
+        sql += ");";
+    }
+    SecondConnection(file).exec(sql + "COMMIT;");
+}
+
+void writeAccountsFile(const std::filesystem::path& target, int count) {
+    const std::string partial = target.string() + ".partial";
     std::filesystem::remove(partial);
     try {
-        build(schema, partial, count);
+        build(partial, count);
     } catch (...) {
         std::filesystem::remove(partial);
         throw;
@@ -91,4 +103,4 @@ void writeAccountsFile(const std::string& schemaPath, const std::string& target,
     std::filesystem::rename(partial, target);
 }
 
-}  // namespace kestrune_bench
+}  // namespace kestrune_test
