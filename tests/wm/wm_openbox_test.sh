@@ -29,6 +29,16 @@ fail() {
 expect() {  # what, expected, actual
     if [ "$2" = "$3" ]; then echo "ok: $1: $3"; else fail "$1: expected $2, got $3"; fi
 }
+expectSoon() {  # what, expected, command...: for a change the window manager makes in its time
+    local what=$1 want=$2 got
+    shift 2
+    for _ in $(seq 50); do
+        got=$("$@")
+        [ "$got" = "$want" ] && break
+        sleep 0.1
+    done
+    expect "$what" "$want" "$got"
+}
 waitFor() {  # tenths of a second, command...
     local tries=$1
     shift
@@ -47,17 +57,17 @@ startDesktop() {  # WIDTHxHEIGHT
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
-    waitFor 100 test -s "$work/display" || { fail "Xvfb did not start"; return 1; }
+    waitFor 300 test -s "$work/display" || { fail "Xvfb did not start"; return 1; }
     export DISPLAY=":$(cat "$work/display")"
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm=$!
     # Openbox names its theme on the root window once it has read its settings.
-    waitFor 100 sh -c 'xprop -root -notype _OB_THEME | grep -q =' ||
+    waitFor 300 sh -c 'xprop -root -notype _OB_THEME | grep -q =' ||
         { fail "openbox did not start"; return 1; }
     QT_QPA_PLATFORM=xcb "$work/kestrune" >"$work/kestrune.log" 2>&1 &
     app=$!
     win=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         win=$(xdotool search --onlyvisible --name '^Kestrune$' 2>/dev/null | head -1)
         [ -n "$win" ] && xprop -id "$win" -notype _NET_FRAME_EXTENTS | grep -q = && break
         win=""
@@ -102,7 +112,7 @@ if startDesktop 1024x768; then
     placed="76 120 871 528"
     expect "outer rectangle on 1024x768" "$placed" "$(outer)"
     expect "Openbox's frame window on 1024x768" "$placed" "$(frameWindow)"
-    waitFor 30 isActive
+    waitFor 100 isActive
     isActive && echo "ok: the window is active" || fail "the window is not active"
 
     # Moving and closing, and what Openbox gives every framed window whatever its hints:
@@ -130,7 +140,7 @@ _OB_WM_ACTION_UNDECORATE " "$actions"
     settle
     expect "after Alt and a right-button drag" "$before" "$(outer)"
     drag 1 $((ox + 300)) $((oy + 8)) $((ox + 340)) $((oy + 38))
-    expect "after a drag on the title bar" "$((ox + 40)) $((oy + 30)) $ow $oh" "$(outer)"
+    expectSoon "after a drag on the title bar" "$((ox + 40)) $((oy + 30)) $ow $oh" outer
 
     shown=$(xprop -id "$win" -notype 32c _NET_WM_ICON | sed 's/^_NET_WM_ICON = //')
     if [ "$shown" = "$("$icon_argb" "$icon")" ]; then
@@ -140,7 +150,7 @@ _OB_WM_ACTION_UNDECORATE " "$actions"
     fi
 
     xdotool key Escape
-    waitFor 50 ended "$app" || fail "Esc did not end the program"
+    waitFor 200 ended "$app" || fail "Esc did not end the program"
     wait "$app"
     expect "exit code after Esc" 0 $?
     app=""
