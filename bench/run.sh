@@ -35,7 +35,6 @@ bare1=$(ms BM_BareSqliteListing/1000 db)
 bare2=$(ms BM_BareSqliteListing/100000 db)
 set1=$(ms BM_RecordSetListing/1000 db)
 set2=$(ms BM_RecordSetListing/100000 db)
-reads2=$(ms BM_RecordSetReads/100000 list)
 model1=$(ms BM_ListIntoModel/accounts:1000/emptied:0 list)
 model2=$(ms BM_ListIntoModel/accounts:100000/emptied:0 list)
 widget1=$(ms BM_ListIntoWidget/accounts:1000/emptied:0 list)
@@ -46,7 +45,7 @@ echo "|---|---|---|"
 echo "| bare SQLite loop: prepare, step, copy fields 0–6 as text | $(fmt "$bare1") | $(fmt "$bare2") |"
 echo "| record set: open \`select * from Vornhal\`, read fields 0–6 of every record | $(fmt "$set1") | $(fmt "$set2") ($(ratio "$set2" "$bare2")× the bare loop) |"
 echo "| \`刷新表格\` again over the list shown, into the grid's rules alone | $(fmt "$model1") | $(fmt "$model2") |"
-echo "| \`刷新表格\` again over the list shown, into the real grid widget, painted offscreen | $(fmt "$widget1") | $(fmt "$widget2") ($(ratio "$widget2" "$reads2")× the record set's $(fmt "$reads2") in the same program) |"
+echo "| \`刷新表格\` again over the list shown, into the real grid widget, painted offscreen | $(fmt "$widget1") | $(fmt "$widget2") ($(ratio "$widget2" "$set2")× the record set alone) |"
 echo
 echo "Start-up on 1,000 accounts (20 runs):"
 cat "$work/startup.txt"

@@ -1,20 +1,16 @@
-// The list's cost: the record set's open and reads alone, beside 刷新表格 into a grid with
-// no view and into the grid widget shown offscreen at the window's size.
+// The list's cost: 刷新表格 into a grid with no view, and into the grid widget shown
+// offscreen at the window's size (bench_db measures the record set alone).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "paint_watch.h"
 #include "platform/core/program_directory.h"
-#include "platform/db/db_connection.h"
-#include "platform/db/record_set.h"
 #include "platform/grid/grid_model.h"
 #include "platform/grid/grid_widget.h"
 #include "register/启动窗口.h"
@@ -66,30 +62,6 @@ struct ListWindow {
     kestrune_test::RecordingErrorBox errors;
     std::unique_ptr<启动窗口> window;
 };
-
-void BM_RecordSetReads(benchmark::State& state) {
-    const int accounts = static_cast<int>(state.range(0));
-    platform::db::DBConnection connection;
-    if (!connection.OpenAccessFile(files->folder(accounts) + "/qd.mdb", "")) {
-        state.SkipWithError("cannot open qd.mdb");
-        return;
-    }
-    kestrune_test::RecordingErrorBox box;
-    box.onShow = [](const std::string& text) { throw std::runtime_error(text); };
-    platform::db::RecordSet records(box);
-    records.BindConnection(connection);
-    std::array<std::string, 7> fields;
-    for (auto _ : state) {
-        records.Open("select * from Vornhal", 1);
-        const int count = records.RecordCount();
-        for (int r = 1; r <= count; ++r) {
-            for (int f = 0; f <= 6; ++f) records.ReadField(f, fields[f]);
-            benchmark::DoNotOptimize(fields.data());
-            records.MoveNext();
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * accounts);
-}
 
 // range(1): 1 lists into an emptied grid (the first listing), 0 over the list already
 // shown (a re-listing after a save, add or delete).
@@ -149,7 +121,6 @@ void BM_ListIntoWidget(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * accounts);
 }
 
-BENCHMARK(BM_RecordSetReads)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListIntoModel)
     ->ArgsProduct({{1000, 100000}, {1, 0}})
     ->ArgNames({"accounts", "emptied"})
