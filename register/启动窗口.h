@@ -48,7 +48,7 @@ struct 启动窗口 {
 
     // The fields whose box the last show filled from a failed read: the box holds no text
     // of the account, so a save stores nothing over them until the person types there.
-    std::bitset<12> 未读字段;
+    std::bitset<框表.size()> 未读字段;
 
     // What the grid's cell-editing handlers remember between their two events.
     int editRow = -1;
